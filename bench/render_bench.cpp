@@ -1,0 +1,101 @@
+// Render, build and thumbnail cost of every theme in the catalogue, so that each new theme is
+// measured without new code here.
+
+#include "art/timer_art.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TimerState running_state(const std::string& id)
+{
+    TimerState st;
+    st.theme = id;
+    st.accent = Color::hex("e8433f");
+    st.total = 600;
+    st.scale_sec = 600;
+    st.remaining = 410;
+    st.t = 12.5;
+    st.running = true;
+    st.show_ticks = true;
+    return st;
+}
+
+// What the dialog asks of the second renderer for one thumbnail.
+TimerState thumbnail_state(const ThemeEntry& entry)
+{
+    TimerState st = running_state(entry.id);
+    st.remaining = 600 * entry.thumb;
+    st.t = 0.5;
+    st.running = false;
+    return st;
+}
+
+// Build and draw exactly as the renderer runs them, with the theme object's renderer set.
+std::unique_ptr<ThemeLayers> build_with(TimerArt& art, ArtTheme& theme, const TimerState& st)
+{
+    theme.art = &art;
+    auto layers = theme.build(st);
+    theme.art = nullptr;
+    return layers;
+}
+
+void draw_with(TimerArt& art, ArtTheme& theme, const TimerState& st, ThemeLayers& layers)
+{
+    theme.art = &art;
+    theme.draw(st, layers);
+    theme.art = nullptr;
+}
+
+void bench_render(benchmark::State& state, std::string id)
+{
+    TimerArt art;
+    TimerState st = running_state(id);
+    art.render(st);
+    for (auto _ : state) {
+        st.t += 0.1;
+        st.remaining -= 0.1;
+        benchmark::DoNotOptimize(art.render(st).data().data());
+    }
+}
+
+void bench_build(benchmark::State& state, std::string id)
+{
+    TimerArt art;
+    ArtTheme& theme = *art._ext_theme(id);
+    TimerState st = running_state(id);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(build_with(art, theme, st));
+}
+
+void bench_thumbnail(benchmark::State& state, ThemeEntry entry)
+{
+    TimerArt art;
+    ArtTheme& theme = *art._ext_theme(entry.id);
+    TimerState st = thumbnail_state(entry);
+    for (auto _ : state) {
+        auto layers = build_with(art, theme, st);
+        draw_with(art, theme, st, *layers);
+        Image picture = *art.pix.img;
+        benchmark::DoNotOptimize(picture.resized(108, 108, Interpolation::Lanczos));
+        benchmark::DoNotOptimize(picture.resized(84, 84, Interpolation::Lanczos));
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    for (const ThemeEntry& entry : TimerArt::theme_list()) {
+        benchmark::RegisterBenchmark(("render/" + entry.id).c_str(), bench_render, entry.id)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("build/" + entry.id).c_str(), bench_build, entry.id)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("thumbnail/" + entry.id).c_str(), bench_thumbnail, entry)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

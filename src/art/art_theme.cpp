@@ -1,0 +1,34 @@
+#include "art/art_theme.h"
+
+#include "art/pix.h"
+#include "art/timer_art.h"
+
+std::unique_ptr<ThemeLayers> ArtTheme::build(const TimerState&)
+{
+    return std::make_unique<ThemeLayers>();
+}
+
+void ArtTheme::draw(const TimerState&, ThemeLayers&) {}
+
+std::shared_ptr<const Image> ArtTheme::sprite(std::string_view key, SpriteRows rows, const Palette& pal, int scale,
+                                              bool outline, bool flip)
+{
+    std::string cache_key = std::string(key) + "|" + std::to_string(scale) + "|" + (outline ? "true" : "false") + "|"
+        + (flip ? "true" : "false");
+    auto found = _spr_cache.find(cache_key);
+    if (found != _spr_cache.end())
+        return found->second;
+    Image im = Sprites::build(rows, pal, scale, outline);
+    if (flip)
+        im.flip_x();
+    auto shared = std::make_shared<const Image>(std::move(im));
+    _spr_cache.emplace(std::move(cache_key), shared);
+    return shared;
+}
+
+void ArtTheme::blit_c(const Image& im, Vec2 center, int dy)
+{
+    int x = round_int(center.x - im.width() / 2.0);
+    int y = round_int(center.y - im.height() / 2.0) + dy;
+    art->pix.blit(im, x, y);
+}

@@ -1,0 +1,118 @@
+#include "art/timer_art.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+TimerArt::TimerArt()
+    : pix(S, S)
+{
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            double dx = x + 0.5 - C, dy = y + 0.5 - C;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (r >= 70)
+                continue;
+            double a = std::atan2(-dx, -dy);
+            if (a < 0)
+                a += TAU;
+            _gi.push_back(y * S + x);
+            _gr.push_back(float(r));
+            _ga.push_back(float(a / TAU));
+            _ge.push_back(float(1.1 / std::max(TAU * r, 1.0)));
+        }
+}
+
+TimerArt::~TimerArt() = default;
+
+std::string TimerArt::layer_key(const TimerState& st) const
+{
+    char reals[64];
+    std::snprintf(reals, sizeof reals, "%.17g|%.17g", st.scale_sec, st.total);
+    return st.theme + "|" + st.accent.to_hex8() + "|" + (st.show_ticks ? "true" : "false") + "|" + reals;
+}
+
+const Image& TimerArt::render(const TimerState& st)
+{
+    info = RenderInfo {};
+    ArtTheme* theme = has_theme(st.theme) ? _ext_theme(st.theme) : nullptr;
+    std::string key = layer_key(st);
+    if (key != _key) {
+        _key = std::move(key);
+        if (theme) {
+            theme->art = this;
+            _L = theme->build(st);
+            theme->art = nullptr;
+        }
+        if (!theme || !_L)
+            _L = std::make_unique<ThemeLayers>();
+    }
+    if (theme) {
+        theme->art = this;
+        theme->draw(st, *_L);
+        theme->art = nullptr;
+    } else {
+        pix.clear(Color::hex("f6ecd9"));
+    }
+    if (st.finished && (!theme || theme->confetti)) {
+        _sparkles(st.t);
+        _confetti(st);
+    }
+    return *pix.img;
+}
+
+double TimerArt::_progress(const TimerState& st)
+{
+    return clamp01(st.remaining / std::max(st.total, 0.001));
+}
+
+Vec2 TimerArt::_polar(double frac, double r)
+{
+    return {C - std::sin(TAU * frac) * r, C - std::cos(TAU * frac) * r};
+}
+
+void TimerArt::_set_base(const std::vector<uint8_t>& data)
+{
+    assert(data.size() == size_t(RAW_SIZE));
+    pix.img->set_data(data);
+}
+
+void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
+                        double bite, double edge_mul, const Color& edge_col)
+{
+    assert(full.size() == size_t(RAW_SIZE) && base.size() == size_t(RAW_SIZE));
+    std::vector<uint8_t>& out = pix.img->data();
+    std::memcpy(out.data(), base.data(), RAW_SIZE);
+    if (frac <= 0)
+        return;
+    bool whole = frac >= 0.9995;
+    auto edge = edge_col.to_rgba8();
+    bool fixed_edge = edge_col.a > 0;
+    for (size_t k = 0; k < _gi.size(); ++k) {
+        double r = _gr[k];
+        if (r >= R)
+            continue;
+        double f = _ga[k], e = _ge[k];
+        double lim = frac;
+        if (!whole && bite > 0)
+            lim = frac - bite * std::abs(std::sin(0.55 * r)) * e / 1.1;
+        if (f >= lim)
+            continue;
+        size_t i = size_t(_gi[k]) * 4;
+        const uint8_t* src = &full[i];
+        uint8_t* dst = &out[i];
+        if (!whole && (f > lim - e || f < e)) {
+            if (fixed_edge) {
+                dst[0] = edge[0], dst[1] = edge[1], dst[2] = edge[2], dst[3] = 255;
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = static_cast<uint8_t>(src[c] * edge_mul);
+                dst[3] = src[3];
+            }
+        } else {
+            std::memcpy(dst, src, 4);
+        }
+    }
+}

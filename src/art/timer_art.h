@@ -1,0 +1,109 @@
+#pragma once
+
+#include "art/art_theme.h"
+#include "art/color.h"
+#include "art/numeric.h"
+#include "art/pix.h"
+#include "art/theme_registry.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One row of the theme catalogue.
+struct ThemeEntry {
+    std::string id;
+    std::string label;
+    int order = 100;
+    double thumb = 0.62;
+
+    bool operator==(const ThemeEntry&) const = default;
+};
+
+struct ThemeGroup {
+    std::string title;
+    std::vector<ThemeEntry> rows;
+};
+
+// The renderer: turns one TimerState into one 144x144 picture through the theme it names,
+// rebuilding the theme's layers only when the layer key changes. Its static side is the
+// theme catalogue; it also holds the drawing helpers that themes share.
+class TimerArt {
+public:
+    static constexpr int S = 144;
+    static constexpr double C = 72.0;
+    static constexpr int RAW_SIZE = S * S * 4;
+    static constexpr std::string_view INK = "2a2233";
+    static constexpr std::array<int, 16> BAYER = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    static constexpr std::array<std::string_view, 8> ANIMALS = {"mouse", "sheep", "rabbit", "chick",
+                                                                "pig",   "cat",   "frog",   "hedgehog"};
+
+    TimerArt();
+    ~TimerArt();
+    TimerArt(const TimerArt&) = delete;
+    TimerArt& operator=(const TimerArt&) = delete;
+
+    // Renders st and returns the canvas image: the same object on every call.
+    const Image& render(const TimerState& st);
+
+    Pix pix;
+    RenderInfo info;
+
+    // --- catalogue (process-wide) ---
+    static const std::vector<ThemeEntry>& theme_list();
+    static std::vector<ThemeGroup> theme_groups();
+    static bool has_theme(std::string_view id);
+    static bool is_calm(std::string_view id);
+    static int slices(double total);
+    // Replaces the themes folder (nullopt: a folder that cannot be opened) and forgets the
+    // catalogue, so that the next call scans it; the second goes back to the registered themes.
+    // For tests.
+    static void _use_theme_folder(std::optional<ThemeFolder> folder);
+    static void _use_registered_themes();
+    ArtTheme* _ext_theme(std::string_view id);
+
+    // --- disc geometry ---
+    static double _progress(const TimerState& st);
+    static Vec2 _polar(double frac, double r);
+    // Ordered-dither threshold (BAYER + 0.5) / 16 of a pixel.
+    static double _bayer(int x, int y) { return (BAYER[(x & 3) + 4 * (y & 3)] + 0.5) / 16.0; }
+    void _set_base(const std::vector<uint8_t>& data);
+    void _compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
+                  double bite, double edge_mul, const Color& edge_col = Color::transparent());
+
+    // Polar tables of the disc of radius 70: pixel index, radius, angle fraction, edge width.
+    std::vector<int32_t> _gi;
+    std::vector<float> _gr;
+    std::vector<float> _ga;
+    std::vector<float> _ge;
+
+    // --- shared drawing helpers, painting into pix ---
+    std::shared_ptr<const Image> _spr(std::string_view id, std::string_view variant, bool flip, Vec2 center,
+                                      int dy = 0, int sc = 2);
+    void _sleeper(std::string_view id, Vec2 center, bool face_right, double t, bool zzz = true,
+                  std::string_view zid = "z", int sc = 2);
+    void _sparkles(double t);
+    void _confetti(const TimerState& st);
+    void _butterfly(Vec2 p, double t, const Color& col);
+    void _bird(double x, double y, double t);
+    void _cloud(double cx, double cy);
+    void _ring_ticks(const TimerState& st, double r, const Color& col);
+    void _text(Pix& p, std::string_view s, int cx, int cy, const Color& col);
+    static void _round_rect(Pix& p, int x, int y, int rw, int rh, int rad, const Color& c);
+    static void _ring(Pix& p, double cx, double cy, double r_in, double r_out, const Color& c);
+
+    // The minute-mark spacing shared by the tick ring and the themes.
+    static double _tick_step(double total);
+
+private:
+    std::string layer_key(const TimerState& st) const;
+
+    std::map<std::string, std::unique_ptr<ArtTheme>, std::less<>> _ext;
+    std::unique_ptr<ThemeLayers> _L;
+    std::string _key;
+};
