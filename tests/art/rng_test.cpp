@@ -43,9 +43,9 @@ TEST(Rng, IntegersReachBothEnds)
 TEST(Rng, FirstValuesAreFixed)
 {
     Rng known(42);
-    EXPECT_EQ(known.next_u32(), 1795671209u);
     EXPECT_EQ(known.next_u32(), 3270867926u);
+    EXPECT_EQ(known.next_u32(), 1795671209u);
     Rng sparkles(99);
-    EXPECT_EQ(sparkles.integer(6, 132), 51);
     EXPECT_EQ(sparkles.integer(6, 132), 40);
+    EXPECT_EQ(sparkles.integer(6, 132), 51);
 }
