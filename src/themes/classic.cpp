@@ -64,7 +64,7 @@ constexpr std::array<Glyph, 10> FONT = { {
     { ".#.", "##.", ".#.", ".#.", ".#.", "###" },
     { ".##.", "#..#", "...#", "..#.", ".#..", "####" },
     { ".##.", "#..#", "..#.", "...#", "#..#", ".##." },
-    { "#..#", "#..#", "#..#", "####", "...#", "...#" },
+    { "...#", "..##", ".#.#", "#..#", "####", "...#" },
     { "####", "#...", "###.", "...#", "#..#", ".##." },
     { ".##.", "#...", "###.", "#..#", "#..#", ".##." },
     { "####", "...#", "..#.", "..#.", ".#..", ".#.." },
@@ -264,24 +264,6 @@ Image make_flash(const std::vector<uint8_t>& base, const Color& accent)
     return flash;
 }
 
-// Mask k opens the 2k pixels of every 16 whose dither value lies below 2k; mask 0 opens none.
-// Made once for the process and shared by every renderer.
-const std::array<Image, 8>& flash_masks()
-{
-    static const std::array<Image, 8> masks = [] {
-        std::array<Image, 8> made;
-        for (int k = 1; k < 8; ++k) {
-            made[k] = Image(S, S);
-            for (int y = 0; y < S; ++y)
-                for (int x = 0; x < S; ++x)
-                    if (TimerArt::BAYER[(x & 3) + 4 * (y & 3)] < 2 * k)
-                        made[k].set_pixel(x, y, Color::white());
-        }
-        return made;
-    }();
-    return masks;
-}
-
 // Four pulses a second apart that fade, then a calm pulse every 2.6 s for as long as it lasts.
 int flash_level(double ft)
 {
@@ -359,7 +341,7 @@ public:
         L->full = make_disc(st.accent);
         L->knob = make_knob();
         L->flash = make_flash(L->base, st.accent);
-        flash_masks();
+        _get_masks();
         return L;
     }
 
@@ -373,12 +355,31 @@ public:
         } else {
             art->_set_base(L.base);
             if (const int level = flash_level(st.finish_t); level > 0)
-                pix.img->blit_rect_mask(L.flash, flash_masks()[level], { 0, 0, S, S }, 0, 0);
+                pix.img->blit_rect_mask(L.flash, _get_masks()[level], { 0, 0, S, S }, 0, 0);
         }
         pix.blit(L.knob, KNOB_AT, KNOB_AT);
         paint_needle(pix, needle_angle(st, frac), st.accent);
         paint_glint(pix, st.t);
         art->info.subtitle = subtitle(st);
+    }
+
+private:
+    // Mask k opens the 2k pixels of every 16 whose dither value lies below 2k; mask 0 opens none.
+    // Made once for the process and shared by every renderer.
+    static const std::array<Image, 8>& _get_masks()
+    {
+        static const std::array<Image, 8> _masks = [] {
+            std::array<Image, 8> made;
+            for (int k = 1; k < 8; ++k) {
+                made[k] = Image(S, S);
+                for (int y = 0; y < S; ++y)
+                    for (int x = 0; x < S; ++x)
+                        if (TimerArt::BAYER[(x & 3) + 4 * (y & 3)] < 2 * k)
+                            made[k].set_pixel(x, y, Color::white());
+            }
+            return made;
+        }();
+        return _masks;
     }
 };
 
