@@ -1,0 +1,36 @@
+#include "timer/cfg.h"
+
+#include <algorithm>
+
+const std::array<CfgKey, 15> CFG_KEYS = { {
+    { "theme", &Cfg::theme },
+    { "color", &Cfg::color },
+    { "duration", &Cfg::duration },
+    { "digits", &Cfg::digits },
+    { "ticks", &Cfg::ticks },
+    { "dial60", &Cfg::dial60 },
+    { "tick_sound", &Cfg::tick_sound },
+    { "end_sound", &Cfg::end_sound },
+    { "night", &Cfg::night },
+    { "style", &Cfg::style },
+    { "layout", &Cfg::layout },
+    { "warn_last", &Cfg::warn_last },
+    { "half_signal", &Cfg::half_signal },
+    { "routine_on", &Cfg::routine_on },
+    { "routine", &Cfg::routine },
+} };
+
+const std::array<RoutineStep, 3> DEFAULT_ROUTINE = { {
+    { "Ranger", 300, "mouse" },
+    { "Se laver les mains", 120, "bonhomme" },
+    { "Histoire", 600, "soleil" },
+} };
+
+bool* Cfg::flag(std::string_view key)
+{
+    auto it = std::find_if(CFG_KEYS.begin(), CFG_KEYS.end(), [key](const CfgKey& k) { return k.name == key; });
+    if (it == CFG_KEYS.end())
+        return nullptr;
+    auto* member = std::get_if<bool Cfg::*>(&it->field);
+    return member ? &(this->**member) : nullptr;
+}

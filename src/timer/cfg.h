@@ -1,0 +1,69 @@
+#pragma once
+
+#include "art/color.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One step of the routine; the routine editor edits these records in place.
+struct RoutineStep {
+    std::string label;
+    int sec = 300;
+    std::string theme; // empty: the theme of the `theme` setting
+
+    bool operator==(const RoutineStep&) const = default;
+};
+
+// The settings record: every choice the user makes, saved whole after each change.
+struct Cfg {
+    std::string theme = "mouse";
+    int color = 0;
+    int duration = 300;
+    bool digits = true;
+    bool ticks = true;
+    bool dial60 = false;
+    bool tick_sound = false;
+    bool end_sound = true;
+    bool night = false;
+    std::string style = "pixel";
+    std::string layout = "classique";
+    bool warn_last = true;
+    bool half_signal = false;
+    bool routine_on = false;
+    std::vector<RoutineStep> routine;
+
+    // The boolean setting of that key name, or null.
+    bool* flag(std::string_view key);
+
+    bool operator==(const Cfg&) const = default;
+};
+
+// The keys of the file, in the order they are written: one table drives loading, saving and
+// the option checks.
+using CfgField = std::variant<std::string Cfg::*, int Cfg::*, bool Cfg::*, std::vector<RoutineStep> Cfg::*>;
+struct CfgKey {
+    std::string_view name;
+    CfgField field;
+};
+extern const std::array<CfgKey, 15> CFG_KEYS;
+
+// What an empty or missing routine becomes.
+extern const std::array<RoutineStep, 3> DEFAULT_ROUTINE;
+
+// The accent colours; the `color` setting indexes them.
+inline constexpr std::array<Color, 8> COLORS = {
+    Color::hex("e8433f"),
+    Color::hex("f28c28"),
+    Color::hex("f5c542"),
+    Color::hex("4caf50"),
+    Color::hex("2bb3a3"),
+    Color::hex("3d7be0"),
+    Color::hex("8e5bd6"),
+    Color::hex("ec6aa8"),
+};
+
+inline constexpr int MAX_SEC = 99 * 60;
+inline constexpr int MIN_SEC = 30;

@@ -1,0 +1,234 @@
+#include "timer/settings_file.h"
+
+#include "art/timer_art.h"
+#include "timer/looks.h"
+#include "timer/styles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <pwd.h>
+#include <sstream>
+#include <toml++/toml.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view SECTION = "reglages";
+
+// A whole number from an integer or a real of the file (reals truncate toward zero), kept within
+// lo..hi; nothing for any other type, so the caller keeps its default.
+std::optional<int> read_int(const toml::node* node, int lo = INT_MIN, int hi = INT_MAX)
+{
+    if (!node)
+        return std::nullopt;
+    if (auto v = node->value_exact<int64_t>())
+        return int(std::clamp<int64_t>(*v, lo, hi));
+    if (auto v = node->value_exact<double>(); v && !std::isnan(*v))
+        return int(std::clamp<double>(std::trunc(*v), lo, hi));
+    return std::nullopt;
+}
+
+template <typename T> void read_exact(const toml::node* node, T& into)
+{
+    if (auto v = node ? node->value_exact<T>() : std::nullopt)
+        into = *v;
+}
+
+// Steps that are not records carry nothing worth keeping and are left out.
+std::vector<RoutineStep> read_routine(const toml::array& list)
+{
+    std::vector<RoutineStep> steps;
+    for (const toml::node& item : list) {
+        const toml::table* record = item.as_table();
+        if (!record)
+            continue;
+        RoutineStep step;
+        read_exact((*record)["label"].node(), step.label);
+        step.sec = read_int((*record)["sec"].node()).value_or(step.sec);
+        read_exact((*record)["theme"].node(), step.theme);
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+void read_section(const toml::table& section, Cfg& cfg)
+{
+    for (const CfgKey& key : CFG_KEYS) {
+        const toml::node* node = section.get(key.name);
+        if (!node)
+            continue;
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_cvref_t<decltype(cfg.*member)>;
+                if constexpr (std::is_same_v<Field, int>)
+                    cfg.*member = read_int(node).value_or(cfg.*member);
+                else if constexpr (std::is_same_v<Field, std::vector<RoutineStep>>) {
+                    if (const toml::array* list = node->as_array())
+                        cfg.*member = read_routine(*list);
+                } else
+                    read_exact(node, cfg.*member);
+            },
+            key.field);
+    }
+}
+
+void apply_fallbacks(Cfg& cfg)
+{
+    cfg.color = std::clamp(cfg.color, 0, int(COLORS.size()) - 1);
+    cfg.duration = std::clamp(cfg.duration, MIN_SEC, MAX_SEC);
+    if (!TimerArt::has_theme(cfg.theme))
+        cfg.theme = "mouse";
+    if (cfg.routine.empty())
+        cfg.routine.assign(DEFAULT_ROUTINE.begin(), DEFAULT_ROUTINE.end());
+    if (!Styles::has(cfg.style))
+        cfg.style = "pixel";
+    if (!has_layout(cfg.layout))
+        cfg.layout = "classique";
+}
+
+// One value in TOML notation, texts as escaped basic strings on one line.
+template <typename T> void write_value(std::ostream& out, const T& v)
+{
+    out << toml::toml_formatter { toml::value<T>(v), toml::format_flags::allow_unicode_strings };
+}
+
+void write_routine(std::ostream& out, const std::vector<RoutineStep>& steps)
+{
+    out << "[";
+    for (const RoutineStep& step : steps) {
+        out << "\n  { label = ";
+        write_value(out, step.label);
+        out << ", sec = " << step.sec << ", theme = ";
+        write_value(out, step.theme);
+        out << " },";
+    }
+    out << (steps.empty() ? "]" : "\n]");
+}
+
+bool write_all(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// So that the rename itself survives a crash.
+void sync_folder(const fs::path& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+fs::path home_folder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return {};
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(fs::path path)
+    : _path(std::move(path))
+{
+}
+
+fs::path SettingsFile::default_path()
+{
+    fs::path data;
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        data = xdg;
+    else
+        data = home_folder() / ".local" / "share";
+    return data / "mirabouche" / "mirabouche.cfg";
+}
+
+Cfg SettingsFile::parse(std::string_view text)
+{
+    Cfg cfg;
+    try {
+        toml::table file = toml::parse(text);
+        if (const toml::table* section = file[SECTION].as_table())
+            read_section(*section, cfg);
+    } catch (const toml::parse_error&) {
+        // Not TOML: every key keeps its default.
+    }
+    apply_fallbacks(cfg);
+    return cfg;
+}
+
+Cfg SettingsFile::load() const
+{
+    std::ifstream in(_path, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    return parse(in ? text.view() : std::string_view());
+}
+
+std::string SettingsFile::format(const Cfg& cfg)
+{
+    std::ostringstream out;
+    out << "[" << SECTION << "]\n";
+    for (const CfgKey& key : CFG_KEYS) {
+        out << key.name << " = ";
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_cvref_t<decltype(cfg.*member)>;
+                if constexpr (std::is_same_v<Field, std::vector<RoutineStep>>)
+                    write_routine(out, cfg.*member);
+                else if constexpr (std::is_same_v<Field, int>)
+                    out << cfg.*member;
+                else
+                    write_value(out, cfg.*member);
+            },
+            key.field);
+        out << "\n";
+    }
+    return std::move(out).str();
+}
+
+bool SettingsFile::save(const Cfg& cfg) const
+{
+    const std::string text = format(cfg);
+    const fs::path folder = _path.parent_path();
+    std::error_code ec;
+    if (!folder.empty())
+        fs::create_directories(folder, ec);
+
+    // Written beside the file and renamed over it, so that a failure at any point leaves the
+    // previous file whole.
+    std::string temp = _path.string() + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), _path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    sync_folder(folder.empty() ? fs::path(".") : folder);
+    return true;
+}
