@@ -1,7 +1,8 @@
 // mirabouche-gallery: renders the themes off screen so that anybody can look at the pictures.
 //
 //   mirabouche-gallery [--theme ID] [--out sheet.png]
-//       a contact sheet of every theme (or of one) at seven states and two accents, 3x enlarged
+//       a contact sheet of every theme (or of one) at seven states (columns) and two accents
+//       (rows), 3x enlarged
 //   mirabouche-gallery --theme ID --remaining S [--total S --scale-sec S --t S --running 0|1
 //                      --finished 0|1 --finish-t S --ticks 0|1 --accent rrggbb] --out pic.png
 //       one state at 144x144
@@ -89,21 +90,23 @@ TimerState state_for(const std::string& theme, const Color& accent, const Column
 
 Image contact_sheet(const std::vector<std::string>& themes)
 {
+    // One row per theme and accent, one column per state.
     const int cell = TimerArt::S * ZOOM;
-    const int columns = int(std::size(COLUMNS) * std::size(ACCENTS));
-    Image sheet(columns * (cell + GAP) + GAP, int(themes.size()) * (cell + GAP) + GAP);
+    const int columns = int(std::size(COLUMNS));
+    const int rows = int(themes.size() * std::size(ACCENTS));
+    Image sheet(columns * (cell + GAP) + GAP, rows * (cell + GAP) + GAP);
     sheet.fill(Color::hex("3a3242"));
     TimerArt art;
-    for (size_t row = 0; row < themes.size(); ++row) {
-        int column = 0;
-        for (const char* accent : ACCENTS)
-            for (const Column& c : COLUMNS) {
-                Image big = art.render(state_for(themes[row], Color::hex(accent), c))
+    int row = 0;
+    for (const std::string& theme : themes)
+        for (const char* accent : ACCENTS) {
+            for (int column = 0; column < columns; ++column) {
+                Image big = art.render(state_for(theme, Color::hex(accent), COLUMNS[column]))
                                 .resized(cell, cell, Interpolation::Nearest);
-                sheet.blit_rect(big, {0, 0, cell, cell}, GAP + column * (cell + GAP), GAP + int(row) * (cell + GAP));
-                ++column;
+                sheet.blit_rect(big, {0, 0, cell, cell}, GAP + column * (cell + GAP), GAP + row * (cell + GAP));
             }
-    }
+            ++row;
+        }
     return sheet;
 }
 
