@@ -1,0 +1,212 @@
+#include "timer/settings_file.h"
+#include "timer_fixture.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+Cfg defaults()
+{
+    Cfg cfg;
+    cfg.routine.assign(DEFAULT_ROUTINE.begin(), DEFAULT_ROUTINE.end());
+    return cfg;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    SettingsFileTest() { use_test_themes(); }
+    ~SettingsFileTest() override { TimerArt::_use_theme_folder(std::nullopt); }
+    std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
+    TempFolder folder;
+};
+
+TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndWritesNothing)
+{
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(cfg_path()));
+    logic.start();
+    for (int i = 0; i < 30; ++i)
+        logic._process(0.1);
+
+    EXPECT_EQ(logic.cfg(), defaults());
+    EXPECT_EQ(logic.cfg().theme, "mouse");
+    EXPECT_EQ(logic.cfg().routine.size(), 3u);
+    EXPECT_EQ(logic.total(), 300.0);
+    EXPECT_FALSE(std::filesystem::exists(cfg_path()));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "mirabouche"));
+}
+
+struct LoadCase {
+    const char* what;
+    std::string_view text;
+    std::function<void(Cfg&)> expect; // applied to the defaults
+};
+
+TEST_F(SettingsFileTest, LoadingClampsAndFallsBack)
+{
+    const LoadCase cases[] = {
+        { "colour above the last", "[reglages]\ncolor = 12", [](Cfg& c) { c.color = 7; } },
+        { "negative colour", "[reglages]\ncolor = -3", [](Cfg& c) { c.color = 0; } },
+        { "real colour truncates", "[reglages]\ncolor = 2.9", [](Cfg& c) { c.color = 2; } },
+        { "short duration", "[reglages]\nduration = 10", [](Cfg& c) { c.duration = 30; } },
+        { "long duration", "[reglages]\nduration = 10000", [](Cfg& c) { c.duration = 5940; } },
+        { "huge duration", "[reglages]\nduration = 9223372036854775807", [](Cfg& c) { c.duration = 5940; } },
+        { "unknown theme", "[reglages]\ntheme = \"licorne\"", [](Cfg&) {} },
+        { "known theme", "[reglages]\ntheme = \"party\"", [](Cfg& c) { c.theme = "party"; } },
+        { "unknown style", "[reglages]\nstyle = \"aquarelle\"", [](Cfg&) {} },
+        { "unknown layout", "[reglages]\nlayout = \"grand\"", [](Cfg&) {} },
+        { "some keys only", "[reglages]\nnight = true\nstyle = \"craie\"\nduration = 600",
+            [](Cfg& c) {
+                c.night = true;
+                c.style = "craie";
+                c.duration = 600;
+            } },
+        { "empty routine", "[reglages]\nroutine_on = true\nroutine = []", [](Cfg& c) { c.routine_on = true; } },
+        { "routine not a list", "[reglages]\nroutine = 5", [](Cfg&) {} },
+        { "routine of no records", "[reglages]\nroutine = [1, \"a\"]", [](Cfg&) {} },
+        { "steps of wrong kinds",
+            "[reglages]\nroutine = [{ label = 5, sec = \"long\", theme = 3 }, 7, { label = \"Lire\" }]",
+            [](Cfg& c) {
+                c.routine = { { "", 300, "" }, { "Lire", 300, "" } };
+            } },
+        { "unknown step theme kept", "[reglages]\nroutine = [{ label = \"A\", sec = 45, theme = \"licorne\" }]",
+            [](Cfg& c) {
+                c.routine = { { "A", 45, "licorne" } };
+            } },
+        { "wrong types", "[reglages]\ndigits = \"oui\"\ncolor = \"rouge\"\nduration = [1]\ntheme = 4\nnight = 1",
+            [](Cfg&) {} },
+        { "not TOML at all", "\x89PNG\r\n\x1a\n this = is [ not", [](Cfg&) {} },
+        { "keys outside the section", "theme = \"party\"\n[autre]\ncolor = 3", [](Cfg&) {} },
+        { "empty file", "", [](Cfg&) {} },
+    };
+    for (const LoadCase& c : cases) {
+        Cfg expected = defaults();
+        c.expect(expected);
+        EXPECT_EQ(SettingsFile::parse(c.text), expected) << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack)
+{
+    Cfg cfg = defaults();
+    cfg.theme = "party";
+    cfg.color = 5;
+    cfg.duration = 1234;
+    cfg.night = true;
+    cfg.style = "tele";
+    cfg.layout = "epure";
+    cfg.routine_on = true;
+    cfg.routine = { { "Ranger \"vite\" \\ ici\n", 45, "licorne" }, { "", 3600, "" }, { "Goûter é", 90, "mouse" } };
+    SettingsFile file(cfg_path());
+    ASSERT_TRUE(file.save(cfg));
+
+    EXPECT_EQ(file.load(), cfg);
+    std::istringstream text(*read_file(cfg_path()));
+    std::string line;
+    std::getline(text, line);
+    EXPECT_EQ(line, "[reglages]");
+    std::vector<std::string> keys;
+    while (std::getline(text, line))
+        if (line.find(" = ") != std::string::npos && line.front() != ' ')
+            keys.push_back(line.substr(0, line.find(" = ")));
+    std::vector<std::string> order;
+    for (const CfgKey& k : CFG_KEYS)
+        order.emplace_back(k.name);
+    EXPECT_EQ(keys, order);
+}
+
+// A file-size limit makes every write stop after a few bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        _old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _old_handler);
+    }
+
+private:
+    rlimit _old {};
+    void (*_old_handler)(int) = nullptr;
+};
+
+TEST_F(SettingsFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileAndTheAppGoesOn)
+{
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(cfg_path()));
+    logic.start();
+    logic.add_minutes(+1);
+    const std::string before = *read_file(cfg_path());
+    ASSERT_EQ(SettingsFile::parse(before).duration, 360);
+
+    {
+        FileSizeLimit limit(64);
+        logic.add_minutes(+1);
+        logic._process(0.1);
+        EXPECT_FALSE(SettingsFile(cfg_path()).save(logic.cfg())) << "a failed write is told as one";
+    }
+    EXPECT_EQ(read_file(cfg_path()), before);
+    EXPECT_EQ(logic.cfg().duration, 420);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cfg_path().parent_path()), {}), 1)
+        << "the half-written file is gone";
+
+    // The next change writes the whole record, the failed change included.
+    logic._on_check(true, "night");
+    Cfg saved = SettingsFile(cfg_path()).load();
+    EXPECT_EQ(saved.duration, 420);
+    EXPECT_TRUE(saved.night);
+}
+
+TEST_F(SettingsFileTest, FiveKeystrokesInAStepNameWriteTheFileFiveTimes)
+{
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(cfg_path()));
+    logic.start();
+    std::string& label = logic.cfg().routine[0].label;
+    label.clear();
+    for (char c : std::string("Jouer")) {
+        label.push_back(c);
+        logic._on_routine_changed();
+        EXPECT_EQ(SettingsFile(cfg_path()).load().routine[0].label, label);
+    }
+}
+
+TEST(SettingsPath, FollowsXdgDataHomeElseHome)
+{
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "/data/moi", "/data/moi/mirabouche/mirabouche.cfg" },
+        { nullptr, "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
+        { "", "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
+        { "relatif/donnees", "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& v) {
+        v ? setenv(name, v->c_str(), 1) : unsetenv(name);
+    };
+    const auto old_xdg = saved("XDG_DATA_HOME"), old_home = saved("HOME");
+    setenv("HOME", "/home/moi", 1);
+    for (const Case& c : cases) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(SettingsFile::default_path(), c.expected) << (c.xdg ? c.xdg : "unset");
+    }
+    restore("XDG_DATA_HOME", old_xdg);
+    restore("HOME", old_home);
+}
+
+} // namespace
