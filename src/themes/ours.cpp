@@ -91,6 +91,7 @@ std::unique_ptr<ThemeLayers> OursTheme::build(const TimerState& st)
     L->leaf
         = { sprite("leaf", LEAF_ROWS, leaf_pal, 1, true, false), sprite("leaf", LEAF_ROWS, leaf_pal, 1, true, true) };
     L->bee = { bee(true, false), bee(false, false), bee(true, true), bee(false, true) };
+    L->zk = { Sprites::get_img("zk", "idle", false, 1), Sprites::get_img("zk", "idle", false, 2) };
     L->base = std::move(scene.data());
     L->rim = jar.region({ 20, 56, 60, 16 });
     return L;

@@ -42,6 +42,7 @@ struct OursLayers : ThemeLayers {
     std::array<Vec2, 6> vines;
     std::array<std::shared_ptr<const Image>, 2> leaf; // pointing right, pointing left
     std::array<Image, 4> bee; // up right, down right, up left, down left
+    std::array<std::shared_ptr<const Image>, 2> zk; // the sleep mark, small and large
 };
 
 // --- the clearing ---
