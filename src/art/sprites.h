@@ -45,7 +45,8 @@ public:
     static constexpr std::string_view OUTLINE = "2a2233";
 
     // A table sprite in one variant: "chew" darkens the mouth, "blink" and "sleep" shut the
-    // eyes, anything else is the plain sprite. The same arguments give the same object.
+    // eyes, anything else is the plain sprite. The same arguments give the same object; an id
+    // the table lacks gives an empty image.
     static std::shared_ptr<const Image> get_img(std::string_view id, std::string_view variant = "idle",
                                                 bool flip = false, int scale = 1);
 
@@ -56,7 +57,8 @@ public:
     // Adds a one-pixel outline in OUTLINE around the solid pixels, inside the image's bounds.
     static void _outline(Image& im);
 
-    // A button glyph with its ink in col, enlarged scale times by nearest neighbour.
+    // A button glyph with its ink in col, enlarged scale times by nearest neighbour; empty for an
+    // id the glyph table lacks.
     static Image icon(std::string_view id, const Color& col, int scale = 3);
 
     // The French name of a table animal with its article ("la souris"), else the id itself.
