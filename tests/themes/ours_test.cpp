@@ -143,6 +143,13 @@ TEST(OursHoney, HasASurfaceLineAndAMeniscusBelowTheShoulder)
     EXPECT_EQ(pixel(im, 16, 98), rgba(ours::HON[2]));
     EXPECT_EQ(pixel(im, 83, 98), rgba(ours::HON[1]));
 
+    // The last row of honey: its meniscus on row 123 and no second line on the glass bottom.
+    const Image& last = art.render(running(600, 18.75));
+    EXPECT_EQ(pixel(last, 17, 123), rgba(ours::HON[2]));
+    EXPECT_EQ(pixel(last, 82, 123), rgba(ours::HON[1]));
+    for (int x = 20; x <= 40; ++x)
+        ASSERT_FALSE(is_honey(pixel(last, x, ours::Y_BOT))) << x;
+
     // A full jar has no meniscus above its surface, on the shoulder.
     const Image& full = art.render(running(600, 600));
     EXPECT_FALSE(is_honey(pixel(full, 18, 76)));
