@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
@@ -148,6 +149,7 @@ protected:
     // Makes and starts the screen; an optional settings text is written first.
     TimerLogic& open(std::optional<std::string_view> settings = std::nullopt)
     {
+        std::filesystem::remove(cfg_path());
         if (settings)
             write_file(cfg_path(), *settings);
         logic.emplace(hooks, SettingsFile(cfg_path()));
