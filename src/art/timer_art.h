@@ -40,7 +40,7 @@ public:
     static constexpr int RAW_SIZE = S * S * 4;
     static constexpr std::string_view INK = "2a2233";
     static constexpr std::array<int, 16> BAYER = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    static constexpr std::array<std::string_view, 8> ANIMALS = {"mouse", "sheep", "rabbit", "chick",
+    static constexpr std::array<std::string_view, 8> ANIMALS = {"mouse", "rabbit", "sheep", "chick",
                                                                 "pig",   "cat",   "frog",   "hedgehog"};
 
     TimerArt();
@@ -73,8 +73,11 @@ public:
     // Ordered-dither threshold (BAYER + 0.5) / 16 of a pixel.
     static double _bayer(int x, int y) { return (BAYER[(x & 3) + 4 * (y & 3)] + 0.5) / 16.0; }
     void _set_base(const std::vector<uint8_t>& data);
+    // edge_mask, when given (one byte a pixel), keeps the edge line to the pixels where it is
+    // non-zero; elsewhere on the cut the pixel shows full.
     void _compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
-                  double bite, double edge_mul, const Color& edge_col = Color::transparent());
+                  double bite, double edge_mul, const Color& edge_col = Color::transparent(),
+                  const std::vector<uint8_t>* edge_mask = nullptr);
 
     // Polar tables of the disc of radius 70: pixel index, radius, angle fraction, edge width.
     std::vector<int32_t> _gi;
