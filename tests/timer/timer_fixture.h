@@ -67,8 +67,8 @@ private:
     Calls _calls;
 };
 
-// A theme that paints a flat colour; the counting kind reports its part as the slice, and every
-// kind says a subtitle while it runs.
+// A theme that paints the accent under a bar as long as the time left; the counting kind reports its part as the slice,
+// and every kind says a subtitle while it runs.
 class TestTheme final : public ArtTheme {
 public:
     TestTheme(std::string theme_id, bool with_confetti, bool counts)
@@ -81,6 +81,7 @@ public:
     void draw(const TimerState& st, ThemeLayers&) override
     {
         art->pix.clear(st.accent);
+        art->pix.rect(0, 0, int(TimerArt::_progress(st) * TimerArt::S), 8, Color::hex("2a2233"));
         if (st.running)
             art->info.subtitle = "Miam " + id;
         if (_counts) {
