@@ -1,0 +1,50 @@
+#pragma once
+
+#include "timer/cfg.h"
+
+#include <QIcon>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The routine's steps as rows of controls: number, name, duration between shorter and longer,
+// theme, delete; and a button that appends a step. It edits the settings' own list in place, so
+// the routine stepping sees each edit at once, and says so through `changed`.
+class RoutineEditor : public QWidget {
+    Q_OBJECT
+public:
+    // The durations that shorter and longer step through, 30 s to one hour.
+    static constexpr std::array<int, 13> DURS = { 30, 60, 120, 180, 300, 420, 600, 900, 1200, 1500, 1800, 2700, 3600 };
+    static constexpr int MAX_STEPS = 8;
+
+    explicit RoutineEditor(QWidget* parent = nullptr);
+
+    // The list to edit; set with make_icon before the first rebuild.
+    std::vector<RoutineStep>* steps = nullptr;
+    // The icon of "minus", "plus" and "close"; without it the small buttons have none.
+    std::function<QIcon(std::string_view)> make_icon;
+
+    // Builds every row anew from steps, the theme catalogue and make_icon.
+    void rebuild();
+
+    // What one shorter (d = -1) or longer (+1) press makes of sec: it snaps down to an entry of
+    // DURS first, so 450 s gives 300 s or 600 s.
+    static int stepped(int sec, int d);
+
+signals:
+    void changed();
+
+private:
+    QWidget* _make_row(size_t i);
+    QPushButton* _small_button(std::string_view icon, const QString& tip);
+    void _step_duration(size_t i, int d, QLabel* shown);
+
+    QVBoxLayout* _box;
+    QWidget* _rows = nullptr;
+};
