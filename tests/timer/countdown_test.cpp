@@ -263,6 +263,8 @@ TEST_F(Countdown, SettingADurationStopsTheTimerFullAndSavesIt)
 
 TEST_F(Countdown, TheDialDragMapsTheAngleToWholeMinutes)
 {
+    // The point 50 px out at m minutes of a 60-minute dial, counter-clockwise from 12 o'clock.
+    auto at_minute = [](double m) { return Vec2 { -std::sin(TAU * m / 60) * 50, -std::cos(TAU * m / 60) * 50 }; };
     struct Case {
         Vec2 offset; // from the picture's centre, y downward
         int minutes; // 0: nothing happens
@@ -276,6 +278,11 @@ TEST_F(Countdown, TheDialDragMapsTheAngleToWholeMinutes)
         { { 50, 0 }, 45 }, // 3 o'clock
         { { -50, -50 }, 8 }, // 7.5 minutes round up
         { { -8, 0 }, 15 }, // on the edge of the dead zone
+        { at_minute(1.15), 1 }, // minute k reaches from k - 0.85 to k + 0.15
+        { at_minute(1.2), 2 },
+        { at_minute(15.1), 15 },
+        { at_minute(15.2), 16 },
+        { at_minute(59.9), 60 },
     };
     for (const Case& c : cases) {
         open();
