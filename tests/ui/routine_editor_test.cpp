@@ -1,4 +1,5 @@
 #include "timer/timer_fixture.h"
+#include "ui/qt_app.h"
 #include "ui/routine_editor.h"
 
 #include <QAbstractItemView>
@@ -75,6 +76,7 @@ protected:
     }
     Cfg saved() const { return SettingsFile(cfg_path()).load(); }
 
+    QApplication& app = qt_app();
     RoutineEditor editor;
 };
 
