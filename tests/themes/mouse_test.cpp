@@ -1,0 +1,315 @@
+#include "art/timer_art.h"
+#include "themes/mouse_figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Px = std::array<uint8_t, 4>;
+
+const Color ACCENT = Color::hex("e8433f");
+const std::array<Px, 3> PASTE
+    = { Color::hex("eaa935").to_rgba8(), Color::hex("f7c443").to_rgba8(), Color::hex("ffd95c").to_rgba8() };
+
+TimerState mouse_at(double remaining, double total = 600)
+{
+    TimerState st;
+    st.theme = "mouse";
+    st.accent = ACCENT;
+    st.total = total;
+    st.remaining = remaining;
+    st.scale_sec = total;
+    st.t = 12; // the fly sits on its perch in the corner
+    st.show_ticks = true;
+    return st;
+}
+
+TimerState running(double remaining, double t = 12)
+{
+    TimerState st = mouse_at(remaining);
+    st.running = true;
+    st.t = t;
+    return st;
+}
+
+TimerState finished(double finish_t)
+{
+    TimerState st = mouse_at(0);
+    st.finished = true;
+    st.finish_t = finish_t;
+    st.t = 100 + finish_t;
+    return st;
+}
+
+Px at(const Image& im, int x, int y)
+{
+    const uint8_t* p = im.pixel_unchecked(x, y);
+    return { p[0], p[1], p[2], p[3] };
+}
+
+// Angle fraction about the cheese centre, counter-clockwise from noon.
+double frac_of(int x, int y)
+{
+    double a = std::atan2(-(x + 0.5 - 72), -(y + 0.5 - 72));
+    return (a < 0 ? a + TAU : a) / TAU;
+}
+
+// Pixels of the cheese's paste in the sector of angle fractions f0 to f1, away from the centre.
+int paste_between(const Image& im, double f0, double f1)
+{
+    int n = 0;
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x) {
+            double r = std::hypot(x + 0.5 - 72, y + 0.5 - 72), f = frac_of(x, y);
+            if (r > 4 && r < 47 && f >= f0 && f < f1
+                && std::find(PASTE.begin(), PASTE.end(), at(im, x, y)) != PASTE.end())
+                ++n;
+        }
+    return n;
+}
+
+int count_colour(const Image& im, const Color& c)
+{
+    Px want = c.to_rgba8();
+    int n = 0;
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x)
+            n += at(im, x, y) == want;
+    return n;
+}
+
+TEST(MouseTheme, IsTheDefaultCalmThemeFirstInTheEatingGroup)
+{
+    const auto& list = TimerArt::theme_list();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front(), (ThemeEntry { "mouse", "Souris & fromage", 10, 0.62 }));
+    EXPECT_TRUE(TimerArt::is_calm("mouse"));
+    auto groups = TimerArt::theme_groups();
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.front().title, "Ça se grignote");
+    EXPECT_EQ(groups.front().rows.front().id, "mouse");
+}
+
+TEST(MouseTheme, CheeseIsEatenClockwiseFromNoon)
+{
+    TimerArt art;
+    const Image& whole = art.render(mouse_at(600));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_GT(paste_between(whole, k / 8.0, (k + 1) / 8.0), 200) << "eighth " << k << " of the whole wheel";
+
+    int before = paste_between(whole, 0, 1);
+    for (double p : { 0.9, 0.75, 0.5, 0.3, 0.1 }) {
+        const Image& im = art.render(running(600 * p));
+        EXPECT_EQ(paste_between(im, p + 0.01, 1), 0) << "nothing left clockwise of the cut at " << p;
+        EXPECT_GT(paste_between(im, 0, p), 2400 * p) << "the cheese from noon to the cut is there at " << p;
+        int now = paste_between(im, 0, 1);
+        EXPECT_LT(now, before) << p;
+        before = now;
+    }
+    EXPECT_EQ(paste_between(art.render(running(0)), 0, 1), 0);
+    EXPECT_EQ(paste_between(art.render(finished(0.3)), 0, 1), 0);
+}
+
+TEST(MouseTheme, ProgressOutsideZeroToOneIsHeldAtItsEnds)
+{
+    TimerArt a, b;
+    EXPECT_EQ(a.render(mouse_at(900)).data(), b.render(mouse_at(600)).data());
+    EXPECT_EQ(a.render(running(-40)).data(), b.render(running(0)).data());
+}
+
+TEST(MouseTheme, SaysWhatTheMouseIsDoing)
+{
+    struct Case {
+        TimerState st;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        { running(599), "La souris grignote le fromage…" },
+        { running(600 * 0.665), "La souris grignote le fromage…" },
+        { running(600 * 0.655), "Miam ! Encore un bout de fromage…" },
+        { running(600 * 0.335), "Miam ! Encore un bout de fromage…" },
+        { running(600 * 0.325), "Le fromage devient tout petit…" },
+        { running(600 * 0.125), "Le fromage devient tout petit…" },
+        { running(600 * 0.115), "Plus qu'une petite part !" },
+        { running(0.5), "Plus qu'une petite part !" },
+        { finished(0), "Miam ! Tout le fromage est mangé !" },
+        { finished(0.599), "Miam ! Tout le fromage est mangé !" },
+        { finished(0.6), "Le ventre est tout rond !" },
+        { finished(2.399), "Le ventre est tout rond !" },
+        { finished(2.4), "Ouaaah… la souris bâille." },
+        { finished(3.399), "Ouaaah… la souris bâille." },
+        { finished(3.4), "Bonne nuit, petite souris ! C'est fini." },
+        { finished(86400 * 3), "Bonne nuit, petite souris ! C'est fini." },
+    };
+    TimerArt art;
+    for (const Case& c : cases) {
+        art.render(c.st);
+        EXPECT_EQ(art.info.subtitle, c.subtitle) << "remaining " << c.st.remaining << ", finish_t " << c.st.finish_t;
+        EXPECT_FALSE(art.info.slice.has_value());
+    }
+}
+
+TEST(MouseTheme, HeartsWhilePattingAndSleepMarksWhileAsleep)
+{
+    TimerArt art;
+    const Color heart = Color::hex("ef4b6c"), mark = Color::hex("5a5370");
+    struct Case {
+        double ft;
+        bool hearts, marks;
+    };
+    for (Case c : { Case { 0.3, false, false }, Case { 0.6, true, false }, Case { 2.0, true, false },
+             Case { 2.4, false, false }, Case { 3.4, false, true }, Case { 40, false, true } }) {
+        const Image& im = art.render(finished(c.ft));
+        EXPECT_EQ(count_colour(im, heart) > 0, c.hearts) << c.ft;
+        EXPECT_EQ(count_colour(im, mark) > 0, c.marks) << c.ft;
+    }
+}
+
+// Each picture depends on its state alone: the layers built for another state of the same key
+// serve it, and a fresh renderer paints the very same bytes.
+TEST(MouseTheme, SameStateGivesTheSameBytes)
+{
+    TimerState paused = mouse_at(300);
+    paused.t = 47.3;
+    TimerState long_pause = paused;
+    long_pause.t = 1e7 + 0.3;
+    const TimerState states[] = { mouse_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
+        finished(0.2), finished(1.1), finished(3.0), finished(12) };
+    TimerArt kept;
+    kept.render(running(10, 0.1));
+    for (const TimerState& st : states) {
+        std::vector<uint8_t> first = kept.render(st).data();
+        TimerArt fresh;
+        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
+        EXPECT_EQ(kept.render(st).data(), first);
+    }
+}
+
+TEST(MouseTheme, StillWaitsAfterAVeryLongPause)
+{
+    const Color fur = Color::hex("aba3bd");
+    TimerArt art;
+    TimerState st = mouse_at(300);
+    st.t = 0.3;
+    int normal = count_colour(art.render(st), fur);
+    st.t = 1e7 + 0.3;
+    int later = count_colour(art.render(st), fur);
+    EXPECT_GT(normal, 200);
+    EXPECT_NEAR(later, normal, normal / 5);
+}
+
+// Pixels that differ between two pictures all lie where `allowed` says.
+template <typename Allowed> void expect_differences_only(const Image& a, const Image& b, Allowed allowed)
+{
+    int differ = 0;
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x)
+            if (at(a, x, y) != at(b, x, y)) {
+                ++differ;
+                EXPECT_TRUE(allowed(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(differ, 0);
+}
+
+TEST(MouseTheme, AccentRecoloursOnlyThePlateBandAndTheNightcap)
+{
+    auto band = [](int x, int y) {
+        double r = std::hypot(x + 0.5 - 72, y + 0.5 - 75);
+        return r >= 54.5 && r < 57.5;
+    };
+    TimerArt red, green;
+    TimerState st = mouse_at(600);
+    TimerState other = st;
+    other.accent = Color::hex("4caf50");
+    expect_differences_only(red.render(st), green.render(other), band);
+
+    st = finished(8);
+    other = st;
+    other.accent = Color::hex("4caf50");
+    auto cap = [](int x, int y) { return x >= 53 && x <= 101 && y >= 50 && y <= 73; };
+    expect_differences_only(red.render(st), green.render(other), [&](int x, int y) { return band(x, y) || cap(x, y); });
+}
+
+TEST(MouseTheme, TickMarksFollowTheMinuteRule)
+{
+    const Px minor = Color::hex("8d95a8").to_rgba8(), major = Color::hex("6c7488").to_rgba8();
+    struct Case {
+        double total;
+        int marks;
+        bool all_major;
+    };
+    for (Case c : { Case { 300, 5, false }, Case { 150, 3, false }, Case { 90, 9, false }, Case { 3600, 12, true } }) {
+        TimerArt art;
+        const Image& im = art.render(mouse_at(c.total, c.total));
+        std::vector<int> minors(c.marks), majors(c.marks);
+        double step = c.total <= 120 ? 10 : c.total <= 1800 ? 60 : 300;
+        for (int y = 0; y < 144; ++y)
+            for (int x = 0; x < 144; ++x) {
+                Px px = at(im, x, y);
+                if (px != minor && px != major)
+                    continue;
+                double f = frac_of(x, y);
+                if (f > 0.98)
+                    f -= 1; // just right of noon
+                int i = int(std::lround(f * c.total / step));
+                ASSERT_TRUE(i >= 0 && i < c.marks) << "a mark at " << x << "," << y;
+                ASSERT_NEAR(f, i * step / c.total, 0.02) << x << "," << y;
+                (px == major ? majors : minors)[i]++;
+            }
+        for (int i = 0; i < c.marks; ++i) {
+            bool is_major = c.all_major || i == 0;
+            EXPECT_GT(is_major ? majors[i] : minors[i], 0) << "total " << c.total << ", mark " << i;
+            EXPECT_EQ(is_major ? minors[i] : majors[i], 0) << "total " << c.total << ", mark " << i;
+        }
+    }
+
+    TimerArt art;
+    TimerState off = mouse_at(600);
+    off.show_ticks = false;
+    const Image& im = art.render(off);
+    EXPECT_EQ(count_colour(im, Color::hex("8d95a8")) + count_colour(im, Color::hex("6c7488")), 0);
+}
+
+TEST(MouseFigure, PaintsEachLookOnceAndMirrorsItForTheLeft)
+{
+    mouse::Figure figure;
+    mouse::Look look;
+    look.mouth = mouse::Mouth::Nibble;
+    look.puff = true;
+    auto right = figure.get(look);
+    EXPECT_EQ(figure.get(look), right);
+    EXPECT_EQ(right->width(), 46);
+    EXPECT_EQ(right->height(), 44);
+
+    look.flip = true;
+    auto left = figure.get(look);
+    EXPECT_NE(left, right);
+    EXPECT_EQ(figure.get(look), left);
+    Image mirrored = *right;
+    mirrored.flip_x();
+    EXPECT_EQ(*left, mirrored);
+}
+
+TEST(MouseFigure, SleepsUnderABlanketThatRisesWithItsBreath)
+{
+    Image out = mouse::Figure::sleeping(ACCENT, 0.0), in = mouse::Figure::sleeping(ACCENT, 0.7);
+    EXPECT_EQ(out.width(), 75);
+    EXPECT_EQ(out.height(), 54);
+    // The hem is the topmost row of the blanket: one row higher when breathing in.
+    const Px hem = Color::hex("fffaf0").to_rgba8();
+    auto hem_row = [&](const Image& im) {
+        for (int y = 0; y < im.height(); ++y)
+            if (at(im, 20, y) == hem)
+                return y;
+        return -1;
+    };
+    EXPECT_EQ(hem_row(out), 28);
+    EXPECT_EQ(hem_row(in), 27);
+}
+
+}
