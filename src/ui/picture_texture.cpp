@@ -1,0 +1,27 @@
+#include "ui/picture_texture.h"
+
+void PictureTexture::set_image(const Image& image)
+{
+    m_image = image;
+    ++m_serial;
+}
+
+GLuint PictureTexture::texture(QOpenGLExtraFunctions& gl)
+{
+    if (m_id == 0)
+        gl.glGenTextures(1, &m_id);
+    if (m_uploaded != m_serial) {
+        gl.glBindTexture(GL_TEXTURE_2D, m_id);
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (m_allocated != size()) {
+            gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_image.width(), m_image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                m_image.data().data());
+            m_allocated = size();
+        } else {
+            gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_image.width(), m_image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                m_image.data().data());
+        }
+        m_uploaded = m_serial;
+    }
+    return m_id;
+}

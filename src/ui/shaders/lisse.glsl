@@ -1,0 +1,1 @@
+vec3 shade() { return sat(smooth_pick(UV), 1.06); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QOpenGLShaderProgram>
+#include <QSizeF>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The per-view values through which one view draws with one style's program; the program itself
+// is shared by every view of that style.
+class StyleMaterial {
+public:
+    explicit StyleMaterial(std::string style)
+        : m_style(std::move(style))
+    {
+    }
+
+    const std::string& style() const { return m_style; }
+    // Compiled on the first use by any view; null when the driver refused it.
+    QOpenGLShaderProgram* program();
+
+    QSizeF tex_size { 144, 144 };
+    QSizeF out_px { 576, 576 };
+    float cell = 1.0f;
+    float time = 0.0f;
+
+    // Binds the program with this material's values; src_l reads unit 0 and src_n unit 1.
+    bool bind();
+
+private:
+    std::string m_style;
+};
+
+// The programs of the render styles: a shared prelude and one body each, compiled at run time
+// once per process, and the plain program of everything a view draws besides the picture.
+class StylePrograms {
+public:
+    // Target on-screen size in pixels of one cell of the cell styles; 1 for the others.
+    static int cell_px(std::string_view style);
+    // A new material for the style, or null for "pixel" and for ids without a program.
+    static std::unique_ptr<StyleMaterial> make_material(std::string_view style);
+    // The compiled program of a style or of "plain", in the current context's share group.
+    static QOpenGLShaderProgram* program(std::string_view id);
+    // The driver's complaint about the last failed build of that program, else empty.
+    static QString log(std::string_view id);
+};
