@@ -1,0 +1,326 @@
+#include "art/timer_art.h"
+#include "themes/sheep_figure.h"
+#include "themes/sheep_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Px = std::array<uint8_t, 4>;
+
+const Color ACCENT = Color::hex("e8433f");
+const Color GREEN_ACCENT = Color::hex("4caf50");
+const std::array<Px, 3> GRASS
+    = { Color::hex("4c9a35").to_rgba8(), Color::hex("5fae3f").to_rgba8(), Color::hex("74c24a").to_rgba8() };
+const std::array<Px, 3> EARTH
+    = { Color::hex("cdbf80").to_rgba8(), Color::hex("d9cd92").to_rgba8(), Color::hex("e3d9a6").to_rgba8() };
+
+TimerState sheep_at(double remaining, double total = 600)
+{
+    TimerState st;
+    st.theme = "sheep";
+    st.accent = ACCENT;
+    st.total = total;
+    st.remaining = remaining;
+    st.scale_sec = total;
+    st.t = 0.5;
+    st.show_ticks = true;
+    return st;
+}
+
+TimerState running(double remaining, double t = 2.0)
+{
+    TimerState st = sheep_at(remaining);
+    st.running = true;
+    st.t = t;
+    return st;
+}
+
+TimerState finished(double finish_t, double t = 50)
+{
+    TimerState st = sheep_at(0);
+    st.finished = true;
+    st.finish_t = finish_t;
+    st.t = t;
+    return st;
+}
+
+Px at(const Image& im, int x, int y)
+{
+    const uint8_t* p = im.pixel_unchecked(x, y);
+    return { p[0], p[1], p[2], p[3] };
+}
+
+template <size_t N> bool one_of(const std::array<Px, N>& tones, const Px& px)
+{
+    return std::find(tones.begin(), tones.end(), px) != tones.end();
+}
+
+double frac_of(int x, int y)
+{
+    double a = std::atan2(-(x + 0.5 - 72), -(y + 0.5 - 72));
+    return (a < 0 ? a + TAU : a) / TAU;
+}
+
+int count_colour(const Image& im, const Color& c)
+{
+    Px want = c.to_rgba8();
+    int n = 0;
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x)
+            n += at(im, x, y) == want;
+    return n;
+}
+
+TEST(SheepTheme, IsTheSecondCalmThemeOfTheEatingGroup)
+{
+    const auto& list = TimerArt::theme_list();
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list[1], (ThemeEntry { "sheep", "Mouton & prairie", 20, 0.62 }));
+    EXPECT_TRUE(TimerArt::is_calm("sheep"));
+    auto groups = TimerArt::theme_groups();
+    ASSERT_FALSE(groups.empty());
+    ASSERT_GE(groups.front().rows.size(), 2u);
+    EXPECT_EQ(groups.front().title, "Ça se grignote");
+    EXPECT_EQ(groups.front().rows[1].id, "sheep");
+}
+
+// Paused, the sheep carries no grass: every grass tone is meadow and every earth tone bare ground.
+TEST(SheepTheme, MeadowIsGrazedClockwiseFromNoon)
+{
+    TimerArt art;
+    for (double p : { 1.0, 0.9, 0.75, 0.5, 0.3, 0.1, 0.0 }) {
+        TimerState st = sheep_at(600 * p);
+        st.t = 1.0;
+        const Image& im = art.render(st);
+        int grass_left = 0;
+        for (int y = 0; y < 144; ++y)
+            for (int x = 0; x < 144; ++x) {
+                double r = std::hypot(x + 0.5 - 72, y + 0.5 - 72), f = frac_of(x, y);
+                if (r < 3 || r > 50)
+                    continue;
+                Px px = at(im, x, y);
+                if (f > p + 0.5 / r) {
+                    ASSERT_FALSE(one_of(GRASS, px)) << "grass on the grazed side at p " << p << ": " << x << "," << y;
+                }
+                if ((p - f) * TAU * r > 4 && f * TAU * r > 1.5) {
+                    ASSERT_FALSE(one_of(EARTH, px)) << "earth on the meadow at p " << p << ": " << x << "," << y;
+                    grass_left += one_of(GRASS, px);
+                }
+            }
+        EXPECT_GE(grass_left, int(3000 * p)) << p;
+    }
+}
+
+TEST(SheepTheme, ProgressOutsideZeroToOneIsHeldAtItsEnds)
+{
+    TimerArt a, b;
+    EXPECT_EQ(a.render(sheep_at(2000)).data(), b.render(sheep_at(600)).data());
+    EXPECT_EQ(a.render(running(-3)).data(), b.render(running(0)).data());
+}
+
+TEST(SheepTheme, FeetAreHeldInTheirBoxBesideTheCut)
+{
+    auto ready = sheep::MEADOW.eater(1.0);
+    EXPECT_TRUE(ready.face_right);
+    EXPECT_NEAR(ready.anchor.x, 47, 1e-9);
+    EXPECT_NEAR(ready.anchor.y, 50, 1e-9);
+    for (int i = 0; i <= 1000; ++i) {
+        double p = i / 1000.0;
+        auto e = sheep::MEADOW.eater(p);
+        if (p >= 0.14 && p < 0.25) {
+            EXPECT_EQ(e.anchor.x, 28) << p;
+        }
+        if (p >= 0.64 && p < 0.75) {
+            EXPECT_EQ(e.anchor.x, 116) << p;
+        }
+        EXPECT_GT(e.anchor.y, 40) << p;
+        EXPECT_LT(e.anchor.y, 118) << p;
+    }
+}
+
+TEST(SheepTheme, SaysWhatTheSheepIsDoing)
+{
+    struct Case {
+        TimerState st;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        { running(599), "Le mouton broute la prairie…" },
+        { running(600 * 0.665), "Le mouton broute la prairie…" },
+        { running(600 * 0.655), "Miam, de l'herbe bien verte !" },
+        { running(600 * 0.335), "Miam, de l'herbe bien verte !" },
+        { running(600 * 0.325), "La prairie est presque toute broutée…" },
+        { running(600 * 0.125), "La prairie est presque toute broutée…" },
+        { running(600 * 0.115), "Encore un petit coin d'herbe !" },
+        { finished(0), "Toute l'herbe est broutée ! Bravo !" },
+        { finished(1.199), "Toute l'herbe est broutée ! Bravo !" },
+        { finished(1.2), "Un petit agneau arrive…" },
+        { finished(3.199), "Un petit agneau arrive…" },
+        { finished(3.2), "Le soir tombe, les étoiles s'allument." },
+        { finished(5.999), "Le soir tombe, les étoiles s'allument." },
+        { finished(6.0), "Bonne nuit, les moutons ! C'est fini." },
+        { finished(86400 * 3), "Bonne nuit, les moutons ! C'est fini." },
+    };
+    TimerArt art;
+    for (const Case& c : cases) {
+        art.render(c.st);
+        EXPECT_EQ(art.info.subtitle, c.subtitle) << "remaining " << c.st.remaining << ", finish_t " << c.st.finish_t;
+        EXPECT_FALSE(art.info.slice.has_value());
+    }
+}
+
+TEST(SheepTheme, BleatsInABubbleOnlyWhileWaiting)
+{
+    const Color word = Color::hex("4a3a5a");
+    TimerArt art;
+    struct Case {
+        TimerState st;
+        bool bubble;
+    };
+    TimerState ready = sheep_at(600), thumb = sheep_at(372);
+    ready.t = thumb.t = 4.5;
+    TimerState quiet = ready;
+    quiet.t = 3.5;
+    for (const Case& c :
+        { Case { ready, true }, Case { thumb, true }, Case { quiet, false }, Case { running(300, 4.5), false } })
+        EXPECT_EQ(count_colour(art.render(c.st), word) > 0, c.bubble)
+            << "remaining " << c.st.remaining << ", t " << c.st.t;
+}
+
+TEST(SheepTheme, SameStateGivesTheSameBytes)
+{
+    TimerState paused = sheep_at(300);
+    paused.t = 47.3;
+    TimerState long_pause = paused;
+    long_pause.t = 1e7 + 0.3;
+    const TimerState states[] = { sheep_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
+        finished(0.4), finished(2.0), finished(4.1), finished(9.0) };
+    TimerArt kept;
+    kept.render(running(10, 0.1));
+    for (const TimerState& st : states) {
+        std::vector<uint8_t> first = kept.render(st).data();
+        TimerArt fresh;
+        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
+        EXPECT_EQ(kept.render(st).data(), first);
+    }
+}
+
+// The bow carries the accent, so a new accent must not find the old figures in the cache.
+TEST(SheepTheme, NewAccentRecoloursTheBowAtTheNextRender)
+{
+    for (TimerState st : { sheep_at(600), finished(1.5), finished(4.0) }) {
+        TimerArt kept;
+        std::vector<uint8_t> red = kept.render(st).data();
+        st.accent = GREEN_ACCENT;
+        std::vector<uint8_t> green = kept.render(st).data();
+        TimerArt fresh;
+        EXPECT_EQ(green, fresh.render(st).data()) << st.finish_t;
+        EXPECT_NE(green, red);
+    }
+    TimerArt art;
+    TimerState st = sheep_at(600);
+    EXPECT_GT(count_colour(art.render(st), ACCENT), 0);
+    st.accent = GREEN_ACCENT;
+    EXPECT_EQ(count_colour(art.render(st), ACCENT), 0);
+}
+
+// At night nothing moves near the tree and the house but the clouds, which must pass behind them.
+TEST(SheepTheme, CloudsPassBehindTheTreeAndTheHouse)
+{
+    struct Case {
+        double t; // the first cloud is over it
+        Rect box; // the tree's crown, or the house
+    };
+    for (Case c : { Case { 23.6, { 6, 8, 14, 13 } }, Case { 126.4, { 117, 16, 18, 13 } } }) {
+        TimerArt art;
+        std::vector<uint8_t> passing = art.render(finished(8, c.t)).data();
+        const Image& clear = art.render(finished(8, 60)); // both clouds far away
+        Image over(144, 144, passing);
+        for (int y = c.box.y; y < c.box.y + c.box.h; ++y)
+            for (int x = c.box.x; x < c.box.x + c.box.w; ++x)
+                ASSERT_EQ(at(over, x, y), at(clear, x, y)) << x << "," << y;
+    }
+}
+
+TEST(SheepTheme, StakesOnlyWithTickMarks)
+{
+    const Color stake = Color::hex("6b5638");
+    TimerArt art;
+    TimerState st = sheep_at(600, 300);
+    st.t = 3.5;
+    EXPECT_GT(count_colour(art.render(st), stake), 0);
+    st.show_ticks = false;
+    EXPECT_EQ(count_colour(art.render(st), stake), 0);
+}
+
+TEST(SheepFigure, PaintsEachLookOncePerBuild)
+{
+    sheep::Figure figure;
+    figure.reset(ACCENT);
+    sheep::Look look;
+    look.pose = sheep::Pose::Graze;
+    look.mouth = sheep::Mouth::Bite;
+    auto first = figure.get(look);
+    EXPECT_EQ(figure.get(look), first);
+    EXPECT_EQ(first->width(), 56);
+    EXPECT_EQ(first->height(), 48);
+
+    look.flip = true;
+    EXPECT_NE(figure.get(look), first);
+    look.flip = false;
+    figure.reset(GREEN_ACCENT);
+    auto after = figure.get(look);
+    EXPECT_NE(after, first);
+    EXPECT_NE(*after, *first);
+}
+
+TEST(SheepFigure, EyesThatLookAroundDifferOnlyInThePupil)
+{
+    sheep::Look look;
+    Image open = sheep::Figure::paint(look, ACCENT);
+    for (sheep::Eye eye : { sheep::Eye::Left, sheep::Eye::Up }) {
+        look.eye = eye;
+        Image other = sheep::Figure::paint(look, ACCENT);
+        int differ = 0;
+        for (int y = 0; y < open.height(); ++y)
+            for (int x = 0; x < open.width(); ++x)
+                if (at(open, x, y) != at(other, x, y)) {
+                    ++differ;
+                    EXPECT_NEAR(x, 42, 2) << y;
+                    EXPECT_NEAR(y, 18, 2) << x;
+                }
+        EXPECT_GT(differ, 0);
+    }
+}
+
+TEST(SheepFigure, LambIsSmallerWithLongerLegsAndAnInkyEye)
+{
+    sheep::Look look;
+    look.lamb = true;
+    Image lamb = sheep::Figure::paint(look, ACCENT);
+    EXPECT_EQ(lamb.width(), 38);
+    EXPECT_EQ(lamb.height(), 33);
+    EXPECT_EQ(sheep::Figure::feet(true).y, 42 * 0.66 + 1);
+    // The hooves reach below the feet point.
+    const Px hoof = Color::hex("2c2632").to_rgba8();
+    int lowest = 0;
+    for (int y = 0; y < lamb.height(); ++y)
+        for (int x = 0; x < lamb.width(); ++x)
+            if (at(lamb, x, y) == hoof)
+                lowest = y;
+    EXPECT_GE(lowest, sheep::Figure::feet(true).y);
+    EXPECT_GT(count_colour(lamb, ACCENT), 0); // the bow
+    // The catch light of the pupil's top-left pixel is the sheep's alone.
+    const Px ink = Color::hex("2a2233").to_rgba8(), white = Color::white().to_rgba8();
+    EXPECT_EQ(at(lamb, 28, 12), ink);
+    look.lamb = false;
+    EXPECT_EQ(at(sheep::Figure::paint(look, ACCENT), 42, 18), white);
+}
+
+}
