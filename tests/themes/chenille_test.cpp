@@ -94,10 +94,10 @@ TEST(ChenilleLeaf, BitesInFreshGreenOnlyOnTheLeafAndOnlyOnceItIsBitten)
         EXPECT_TRUE(is(im, 71, 52, EDGE));
         EXPECT_FALSE(is(im, 71, 20, EDGE));
         for (int y = 0; y < 144; ++y)
-            for (int x = 0; x < 144; ++x) {
-                if (is(im, x, y, EDGE))
+            for (int x = 0; x < 144; ++x)
+                if (is(im, x, y, EDGE)) {
                     EXPECT_LT(probe::radius(x, y), 52.5) << x << "," << y; // never on the outline or the sky
-            }
+                }
     }
 }
 
