@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -33,13 +34,6 @@ const HatAnchor& hat_anchor(std::string_view id)
     return HAT[0];
 }
 
-std::string capitalised(std::string s)
-{
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = char(s[0] - 'a' + 'A');
-    return s;
-}
-
 class PartyTheme final : public ArtTheme {
 public:
     PartyTheme()
@@ -62,7 +56,8 @@ private:
     void _eater(const TimerState& st, int k, Vec2 pos, double es);
     void _party(const TimerState& st, const PartyLayers& L, int n);
     void _popper(const PartyLayers& L, bool right, double ft, const Color& accent);
-    std::string _subtitle(int k, int n, double es) const;
+    // Written into `out` in place, so that a frame does not allocate a new text.
+    void _subtitle(std::string& out, int k, int n, double es) const;
 
     // The table sprites, looked up once: the sprite table's own lookup builds a key text on
     // every call, and a frame draws up to fourteen of them.
@@ -335,14 +330,24 @@ void PartyTheme::_party(const TimerState& st, const PartyLayers& L, int n)
         = ft < 4 ? "Tout le gâteau est mangé ! Joyeux anniversaire !" : "Hourra ! Tout le monde fait la fête !";
 }
 
-std::string PartyTheme::_subtitle(int k, int n, double es) const
+void PartyTheme::_subtitle(std::string& out, int k, int n, double es) const
 {
     const std::string& name = _names[k % KINDS];
-    if (es < Cake::ARRIVE)
-        return "Voici " + name + (name.starts_with("la ") ? " ! Elle souffle sa bougie." : " ! Il souffle sa bougie.");
-    if (n == 1)
-        return capitalised(name) + " mange tout le gâteau…";
-    return capitalised(name) + " mange la part " + std::to_string(k + 1) + " sur " + std::to_string(n) + "…";
+    if (es < Cake::ARRIVE) {
+        out.assign("Voici ").append(name);
+        out.append(name.starts_with("la ") ? " ! Elle souffle sa bougie." : " ! Il souffle sa bougie.");
+        return;
+    }
+    out.assign(name);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = char(out[0] - 'a' + 'A');
+    if (n == 1) {
+        out.append(" mange tout le gâteau…");
+        return;
+    }
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, " mange la part %d sur %d…", k + 1, n);
+    out.append(numbers);
 }
 
 void PartyTheme::draw(const TimerState& st, ThemeLayers& layers)
@@ -384,7 +389,7 @@ void PartyTheme::draw(const TimerState& st, ThemeLayers& layers)
             _seat_animal(j, n, k, st.t);
 
     if (st.running)
-        art->info.subtitle = _subtitle(k, n, es);
+        _subtitle(art->info.subtitle, k, n, es);
 }
 
 const bool registered = ThemeRegistry::add("party", [] { return std::make_unique<PartyTheme>(); });
