@@ -3,6 +3,7 @@
 
 #include "themes/chenille.h"
 
+#include "art/sprites.h"
 #include "art/timer_art.h"
 
 namespace chenille {
@@ -65,6 +66,8 @@ std::unique_ptr<ThemeLayers> ChenilleTheme::build(const TimerState& st)
     const double widths[] = { 1.0, 0.78, 0.5, 0.22 };
     for (int i = 0; i < 4; ++i)
         L->fly[i] = butterfly(widths[i], st.accent);
+    L->heart = Sprites::get_img("heart");
+    L->star = Sprites::get_img("star");
     return L;
 }
 

@@ -41,6 +41,7 @@ struct ChenilleLayers : ThemeLayers {
     std::array<Image, 4> chrys; // closed to wide open
     std::array<Image, 7> wig; // the closed chrysalis swayed by -3..3
     std::array<Image, 5> wig1; // the slit chrysalis swayed by -2..2
+    std::shared_ptr<const Image> heart, star;
 };
 
 // --- the meadow and the leaf ---

@@ -191,13 +191,12 @@ void ChenilleTheme::draw_end(const ChenilleLayers& L, double ft, double t)
         fly_at = EMERGE + (path - EMERGE) * smoothstep(0, 1.5, u);
         subtitle = "Un joli papillon ! C'est fini !";
         // Hearts rise from where the butterfly was, each over two seconds.
-        const Image& heart = *Sprites::get_img("heart");
         for (int i = 0; i < 3; ++i) {
             double hq = posmod(0.5 * u + i / 3.0, 1);
             if (hq <= 0.15 || hq >= 0.85 || u <= 1.5 + 2 * hq)
                 continue;
             Vec2 hp = fly_pos(u - 2 * hq);
-            pix.blit(heart, trunc_int(hp.x) - 3, trunc_int(hp.y + 10 - 26 * hq));
+            pix.blit(*L.heart, trunc_int(hp.x) - 3, trunc_int(hp.y + 10 - 26 * hq));
         }
     }
 
@@ -208,14 +207,13 @@ void ChenilleTheme::draw_end(const ChenilleLayers& L, double ft, double t)
         blit_c(*fly, fly_at);
 
     if (ft > 2.2 && ft < 3.4) {
-        const Image& star = *Sprites::get_img("star");
         const double d = 14 + 16 * (ft - 2.2);
         for (int i = 0; i < 4; ++i) {
             if (trunc_int(10 * ft + i) % 3 == 0)
                 continue;
             double a = i * PI / 2 + 0.6;
             Vec2 s = HANG + Vec2 { 0, 20 } + Vec2 { std::cos(a), std::sin(a) } * d;
-            pix.blit(star, trunc_int(s.x) - 2, trunc_int(s.y) - 2);
+            pix.blit(*L.star, trunc_int(s.x) - 2, trunc_int(s.y) - 2);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "themes/dino.h"
 
+#include "art/sprites.h"
 #include "art/timer_art.h"
 
 #include <cmath>
@@ -71,6 +72,7 @@ std::unique_ptr<ThemeLayers> DinoTheme::build(const TimerState& st)
     both_ways(L->lie, dino_body(dc, true, 0));
     for (int f = 0; f < 3; ++f)
         L->ptero[f] = ptero(f);
+    L->heart = Sprites::get_img("heart");
     return L;
 }
 

@@ -56,6 +56,7 @@ struct DinoLayers : ThemeLayers {
     std::array<std::array<Image, 2>, 3> stand; // [tail bend + 1][Facing]
     std::array<Image, 2> lie; // [Facing]
     std::array<Image, 3> ptero; // wings up, wings down, perched
+    std::shared_ptr<const Image> heart;
 };
 
 // Which body image: standing with a tail bend of -1..1, or lying.

@@ -1,7 +1,6 @@
 // How the dinosaur stands by the tree with its neck curved around the crown, and the end of
 // the run: it lies down full and a pterodactyl comes to perch on the bare tree.
 
-#include "art/sprites.h"
 #include "art/timer_art.h"
 #include "themes/dino.h"
 
@@ -154,13 +153,12 @@ void DinoTheme::draw_end(const DinoLayers& L, double ft, double t)
 
     subtitle = "Un ptérodactyle vient dire bonjour !";
     // Hearts rising from the dinosaur to the pterodactyl.
-    const Image& heart = *Sprites::get_img("heart");
     for (int i = 0; i < 3; ++i) {
         double hq = posmod(0.35 * ft + i / 3.0, 1);
         if (hq <= 0.08 || hq >= 0.9)
             continue;
         Vec2 h = lerp({ 58, 92 }, { 68, 44 }, hq) + Vec2 { 4 * std::sin(8 * hq + i), 0 };
-        art->pix.blit(heart, trunc_int(h.x - 2), trunc_int(h.y - 2));
+        art->pix.blit(*L.heart, trunc_int(h.x - 2), trunc_int(h.y - 2));
     }
 }
 
