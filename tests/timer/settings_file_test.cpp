@@ -80,6 +80,7 @@ TEST_F(SettingsFileTest, LoadingClampsAndFallsBack)
         { "not TOML at all", "\x89PNG\r\n\x1a\n this = is [ not", [](Cfg&) {} },
         { "keys outside the section", "theme = \"party\"\n[autre]\ncolor = 3", [](Cfg&) {} },
         { "empty file", "", [](Cfg&) {} },
+        { "a letter toml++ trips on", "[reglages]\n\xd0\x8f\xdb\xa4 = 1\ncolor = 3", [](Cfg&) {} },
     };
     for (const LoadCase& c : cases) {
         Cfg expected = defaults();
