@@ -1,6 +1,7 @@
 #include "art/timer_art.h"
 #include "themes/ellipse_kit.h"
 #include "themes/party_cake.h"
+#include "themes/party_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace {
 using Cake = PartyCake;
 
 constexpr Color INK = Color::hex(TimerArt::INK);
-constexpr Color SHADOW = { 0.2f, 0.3f, 0.45f, 1.0f };
 constexpr int KINDS = int(TimerArt::ANIMALS.size());
 
 // Sprite variants of the table animals.
@@ -93,7 +93,7 @@ const Image& PartyTheme::_guest(int who, Look look, int s)
 std::unique_ptr<ThemeLayers> PartyTheme::build(const TimerState& st)
 {
     _fetch_sprites();
-    return Cake::build(st);
+    return PartyTable::build(st);
 }
 
 Vec2 PartyTheme::_seat(int j, int n)
@@ -160,7 +160,7 @@ void PartyTheme::_seat_animal(int j, int n, int k, double t)
     const Vec2 c = seat + Vec2 { 0, -idle.height() / 2.0 + 1 };
     const bool face_right = seat.x < 72;
     const Color hat = _hat_col(j, _accent);
-    pix.ellipse(seat.x, seat.y, 0.45 * idle.width(), 1.6, SHADOW.with_alpha(0.18f));
+    pix.ellipse(seat.x, seat.y, 0.45 * idle.width(), 1.6, Cake::SHADE.with_alpha(0.18f));
 
     // The two guests who ate last stay awake; the others have dozed off.
     if (j < k - 2) {
@@ -229,7 +229,7 @@ void PartyTheme::_eater(const TimerState& st, int k, Vec2 pos, double es)
 
     const Image& idle = _guest(who, Look::Idle, 2);
     const double w = idle.width(), h = idle.height();
-    pix.ellipse(c.x, pos.y + h / 2 - 1, 0.4 * w, 2, SHADOW.with_alpha(0.2f));
+    pix.ellipse(c.x, pos.y + h / 2 - 1, 0.4 * w, 2, Cake::SHADE.with_alpha(0.2f));
     _animal(who, look, c, face_right, 2, _hat_col(k, _accent));
     if (!eating)
         return;
@@ -306,14 +306,14 @@ void PartyTheme::_party(const TimerState& st, const PartyLayers& L, int n)
         const Vec2 seat = _seat(j, n);
         const Image& idle = _guest(who, Look::Idle, 1);
         double jump = 6 * std::abs(std::sin(PI * posmod(1.6 * ft - 0.18 * j, 1)));
-        pix.ellipse(seat.x, seat.y, 0.45 * idle.width() - 0.3 * jump, 1.6, SHADOW.with_alpha(0.18f));
+        pix.ellipse(seat.x, seat.y, 0.45 * idle.width() - 0.3 * jump, 1.6, Cake::SHADE.with_alpha(0.18f));
         Vec2 c = seat + Vec2 { 0, -idle.height() / 2.0 + 1 - jump };
         _animal(who, jump > 3 ? Look::Chew : Look::Idle, c, seat.x < 72, 1, _hat_col(j, _accent));
     }
 
     // The guest who ate the last slice also dances, big, on the plate.
     double jump2 = 7 * std::abs(std::sin(3.2 * ft));
-    pix.ellipse(72, 103, 14 - 0.6 * jump2, 3, SHADOW.with_alpha(0.2f));
+    pix.ellipse(72, 103, 14 - 0.6 * jump2, 3, Cake::SHADE.with_alpha(0.2f));
     _animal((n - 1) % KINDS, jump2 > 4 ? Look::Chew : Look::Idle, { 72, 90 - jump2 }, trunc_int(0.8 * ft) % 2 == 0, 2,
         _hat_col(n - 1, _accent));
 

@@ -2,7 +2,6 @@
 
 #include "art/art_theme.h"
 #include "art/pix.h"
-#include "art/rng.h"
 #include "themes/ellipse_kit.h"
 
 #include <array>
@@ -36,8 +35,8 @@ struct PartyLayers : ThemeLayers {
     int n = 1;
 };
 
-// The birthday table of the party theme: the scene, and a round layer cake in 2.5D that is
-// removed as a wedge from 12 o'clock, slice by slice.
+// The birthday cake of the party theme, round and in 2.5D, removed as a wedge from 12 o'clock
+// slice by slice: its geometry, and the painters that blend what is left of it each frame.
 class PartyCake {
 public:
     static constexpr double CX = 72.0, CYT = 82.0; // centre of the top surface
@@ -46,14 +45,30 @@ public:
     static constexpr int H = 18; // height of the side band
     static constexpr double PLATE_Y = 104.0;
     static constexpr double ARRIVE = 1.6; // seconds an arriving guest takes to reach the cake
+    static constexpr Color SHADE = { 0.2f, 0.3f, 0.45f, 1.0f }; // shadows on the cloth, at their own alpha
+    static constexpr Color HOLE = Color::hex("7a4a2e"); // holes in the sponge
+
+    // The cake's strata from the top down, 18 rows in all; the frosting takes its tones from
+    // the accent.
+    struct Stratum {
+        int rows;
+        Color light, dark;
+    };
+    static constexpr std::array<Stratum, 7> LAYERS = { {
+        { 3, {}, {} },
+        { 4, Color::hex("9c6643"), Color::hex("7a4a2e") },
+        { 1, Color::hex("fffaf0"), Color::hex("e9dccb") },
+        { 2, Color::hex("e5485f"), Color::hex("b8324a") },
+        { 1, Color::hex("fffaf0"), Color::hex("e9dccb") },
+        { 5, Color::hex("9c6643"), Color::hex("7a4a2e") },
+        { 2, Color::hex("6e4128"), Color::hex("553020") },
+    } };
 
     // The point at angle fraction f and radius r on the squashed cake.
     static Vec2 _top(double f, double r, double cy = CYT);
     // The angle fraction of an offset from the top's centre, on the unsquashed cake.
     static double _frac_of(double dx, double dy);
     static ShadePalette _frost(const Color& accent);
-
-    static std::unique_ptr<PartyLayers> build(const TimerState& st);
 
     static void _balloons(Pix& pix, const PartyLayers& L, double t, bool finished);
     // The cake left at the remaining fraction frac; k is the current slice and es the seconds
@@ -63,8 +78,4 @@ public:
 private:
     static void _face(Pix& pix, const PartyLayers& L, double frac);
     static void _candle(Pix& pix, int x, int y, int j, bool lit, double t, bool smoke);
-    static void _bunting(Pix& p, const Color& accent);
-    static void _top_layer(PartyLayers& L, Rng& rng);
-    static void _side_layer(PartyLayers& L, Rng& rng);
-    static Image _popper_img(const Color& c);
 };

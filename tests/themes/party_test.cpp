@@ -1,5 +1,6 @@
 #include "art/timer_art.h"
 #include "themes/party_cake.h"
+#include "themes/party_table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST(PartyTheme, ThumbnailShowsTheCandlesOfTheSlicesNotYetReached)
 TEST(PartyCake, LayersHoldTheSlicesOfTheTotal)
 {
     TimerState st = party_state(60, 0);
-    auto one = PartyCake::build(st);
+    auto one = PartyTable::build(st);
     EXPECT_EQ(one->n, 1);
     // One strawberry, in front of the centre, and no slice lines.
     const Vec2 berry = PartyCake::_top(0.5, 19.8);
@@ -170,7 +171,7 @@ TEST(PartyCake, LayersHoldTheSlicesOfTheTotal)
     EXPECT_EQ(count_colour(one->top.img, line), 0);
 
     st.total = st.scale_sec = 750;
-    auto twelve = PartyCake::build(st);
+    auto twelve = PartyTable::build(st);
     EXPECT_EQ(twelve->n, 12);
     EXPECT_GT(count_colour(twelve->top.img, line), 12 * 20);
 
@@ -192,24 +193,24 @@ TEST(PartyCake, PlateMarksFollowTheTickRule)
     auto mark = [](double f) { return Vec2 { 72 - 56 * std::sin(TAU * f), 103 - 24.8 * std::cos(TAU * f) }; };
 
     TimerState st = party_state(90, 0);
-    auto L = PartyCake::build(st);
+    auto L = PartyTable::build(st);
     EXPECT_EQ(pixel(*L, mark(0), 1, 1), INK); // 3 x 3 major mark at 0
     EXPECT_EQ(pixel(*L, mark(1.0 / 9), 0, 0), Color::hex("5a6b85")); // then 10 s apart, minor
     EXPECT_NE(pixel(*L, mark(1.0 / 9), 1, 1), INK);
 
     st.total = st.scale_sec = 2400; // above half an hour every mark is major
-    L = PartyCake::build(st);
+    L = PartyTable::build(st);
     EXPECT_EQ(pixel(*L, mark(300.0 / 2400), 1, 1), INK);
 
     st.show_ticks = false;
-    L = PartyCake::build(st);
+    L = PartyTable::build(st);
     EXPECT_NE(pixel(*L, mark(0), 1, 1), INK);
     EXPECT_NE(pixel(*L, mark(300.0 / 2400), 0, 0), Color::hex("5a6b85"));
 }
 
 TEST(PartyCake, PaintsWhatIsLeftOfTheCake)
 {
-    auto L = PartyCake::build(party_state(300, 0));
+    auto L = PartyTable::build(party_state(300, 0));
     auto painted = [](const Image& im, int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
