@@ -18,7 +18,7 @@ namespace {
     }
 
     constexpr std::string_view LEAF_ROWS[] = {
-        "lg...",
+        "llg..",
         "lggg.",
         ".gggd",
         "..gdd",
