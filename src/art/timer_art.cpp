@@ -80,9 +80,11 @@ void TimerArt::_set_base(const std::vector<uint8_t>& data)
 }
 
 void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
-                        double bite, double edge_mul, const Color& edge_col)
+                        double bite, double edge_mul, const Color& edge_col,
+                        const std::vector<uint8_t>* edge_mask)
 {
     assert(full.size() == size_t(RAW_SIZE) && base.size() == size_t(RAW_SIZE));
+    assert(!edge_mask || edge_mask->size() == size_t(S * S));
     std::vector<uint8_t>& out = pix.img->data();
     std::memcpy(out.data(), base.data(), RAW_SIZE);
     if (frac <= 0)
@@ -103,7 +105,7 @@ void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint
         size_t i = size_t(_gi[k]) * 4;
         const uint8_t* src = &full[i];
         uint8_t* dst = &out[i];
-        if (!whole && (f > lim - e || f < e)) {
+        if (!whole && (f > lim - e || f < e) && (!edge_mask || (*edge_mask)[_gi[k]])) {
             if (fixed_edge) {
                 dst[0] = edge[0], dst[1] = edge[1], dst[2] = edge[2], dst[3] = 255;
             } else {
