@@ -4,6 +4,7 @@
 #include "art/image.h"
 #include "art/numeric.h"
 #include "art/pix.h"
+#include "art/sprites.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ struct ShadePalette {
 
 struct PaintOptions {
     bool clip = false; // fill only what is already at least half opaque; no outline
-    Color line = Color::hex("2a2233"); // alpha 0 turns the outline off
+    Color line = Color::hex(Sprites::OUTLINE); // alpha 0 turns the outline off
     std::optional<Color> inner = {}; // outline over earlier paint; `line` when absent
     int lw = 2; // light rim, in diagonal steps
     int dw = 2; // dark rim, in diagonal steps
@@ -62,7 +63,7 @@ public:
     static Image _layered(int w, int h, int ox, int oy, const std::vector<ShapeLayer>& layers);
     // One layer in image coordinates with the default rims.
     static Image _blob(int w, int h, const std::vector<EllipseShape>& shapes, const ShadePalette& pal,
-        const Color& line = Color::hex("2a2233"));
+        const Color& line = Color::hex(Sprites::OUTLINE));
 
     // The mirrored copy of im, made once: the same object on every call for the same image.
     // Keyed by address, which holds because every image mirrored here lives in a cache at

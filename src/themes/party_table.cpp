@@ -248,10 +248,11 @@ std::unique_ptr<PartyLayers> PartyTable::build(const TimerState& st)
 
     // Minute marks on the plate rim, where the cake's cut stands when that time is left.
     if (st.show_ticks) {
-        const double step = TimerArt::_tick_step(st.total);
-        const int n = int(std::floor(st.total / step + 0.001));
+        const double total = std::max(st.total, 0.001); // marks are placed by dividing by it
+        const double step = TimerArt::_tick_step(total);
+        const int n = int(std::floor(total / step + 0.001));
         for (int i = 0; i <= n; ++i) {
-            double f = i * step / st.total;
+            double f = i * step / total;
             if (f >= 0.9999 && i > 0)
                 continue;
             int x = trunc_int(72 - 56 * std::sin(TAU * f)), y = trunc_int(103 - 24.8 * std::cos(TAU * f));

@@ -37,7 +37,6 @@ public:
     void draw(const TimerState& st, ThemeLayers& layers) override;
 
     static RabbitStage _stage(const TimerState& st);
-    RabbitFigure& figure() { return _figure; }
 
 private:
     void _finale(const TimerState& st, const RabbitLayers& L);

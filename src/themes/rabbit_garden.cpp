@@ -211,8 +211,10 @@ Image RabbitGarden::_can(const Color& accent)
     return im;
 }
 
-void RabbitGarden::_ruler(TimerArt& art, Pix& p, double total)
+void RabbitGarden::_ruler(TimerArt& art, Pix& p, double seconds)
 {
+    // Ticks are placed by dividing by the total, which must not be zero.
+    const double total = std::max(seconds, 0.001);
     p.rect(28, 129, 82, 1, SHADOW);
     p.rect(25, 118, 84, 11, INK);
     p.rect(26, 119, 82, 9, hex("f3d9a4"));
@@ -235,11 +237,11 @@ void RabbitGarden::_ruler(TimerArt& art, Pix& p, double total)
         long sec = std::lround(i * step);
         bool labelled = label > 0 && sec % long(label) == 0 && i > 0;
         if (labelled || sec % long(major) == 0)
-            p.rect(x, 119, 1, 4, INK);
+            p.rect(x, RULER_Y, 1, 4, INK);
         else
-            p.rect(x, 119, 1, 2, brown);
+            p.rect(x, RULER_Y, 1, 2, brown);
         if (labelled)
-            art._text(p, std::to_string(sec / 60), x, 125, brown);
+            art._text(p, std::to_string(sec / 60), x, RULER_Y + 6, brown); // top row at RULER_Y + 4
     }
 }
 

@@ -18,6 +18,7 @@ public:
     static constexpr int CY = 98; // y of the carrot's axis
     static constexpr double HALF = 14.0; // largest half-thickness of the carrot
     static constexpr int GROUND = 117; // the rabbit's feet and every cast shadow
+    static constexpr int RULER_Y = 119; // top row of the ruler's face
     static constexpr int CARROT_X = 29; // top-left of the carrot image
     static constexpr int CARROT_Y = 81;
     static constexpr int LOX = 40, LOY = 54; // where the tops image meets the carrot's end

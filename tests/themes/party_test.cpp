@@ -63,12 +63,19 @@ TEST(PartyTheme, CountsTheSliceOfTheGuestAtTheCake)
         { 60, 0, false, 0 }, // ready
         { 60, 59.9, true, 0 }, // a minute or less is one slice
         { 300, 59.9, true, 0 }, // five slices of a minute
-        { 300, 60.1, true, 1 }, { 300, 239.9, true, 3 }, { 300, 240.1, true, 4 }, { 300, 299.9, true, 4 },
+        { 300, 60.1, true, 1 }, //
+        { 300, 239.9, true, 3 }, //
+        { 300, 240.1, true, 4 }, //
+        { 300, 299.9, true, 4 }, //
         { 1500, 124.9, true, 0 }, // 25 minutes: twelve slices of 125 s
-        { 1500, 125.1, true, 1 }, { 1500, 1374.9, true, 10 }, { 1500, 1375.1, true, 11 },
+        { 1500, 125.1, true, 1 }, //
+        { 1500, 1374.9, true, 10 }, //
+        { 1500, 1375.1, true, 11 }, //
         { 5940, 494.9, true, 0 }, // 99 minutes: twelve slices of 495 s
-        { 5940, 495.1, true, 1 }, { 300, -50, false, 0 }, // more left than the total
+        { 5940, 495.1, true, 1 }, //
+        { 300, -50, false, 0 }, // more left than the total
         { 300, 310, true, 4 }, // less than nothing left, not yet finished
+        { 0, 0, true, 0 }, // no total at all is one slice
     };
     TimerArt art;
     for (const Case& c : cases) {

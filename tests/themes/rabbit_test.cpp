@@ -64,11 +64,13 @@ TEST(RabbitStage, CarrotShortensContinuouslyWhileTheRabbitStepsEveryFourPixels)
         { 74, false, 104, 123, 117, Pose::Sniff }, // ready: whole carrot, the rabbit at the tip
         { 90, false, 104, 123, 117, Pose::Sniff }, // more left than the total counts as whole
         { 73.7, true, 103.7, 123, 117, Pose::Eat }, // no hop in the first step
-        { 71.95, true, 101.95, 119 + 4 * (1 - 0.05 / 0.6), 117 - 6 * std::sin(PI * 0.05 / 0.6), Pose::Sit },
+        { 71.95, true, 101.95, 119 + 4 * (1 - 0.05 / 0.6), 117 - 6 * std::sin(PI * 0.05 / 0.6),
+            Pose::Sit }, // takes off
         { 71.7, true, 101.7, 121, 111, Pose::Hop }, // halfway through the hop after crossing 72
         { 71.7, false, 101.7, 119, 117, Pose::Sniff }, // paused: no hop
         { 69.9, true, 99.9, 119, 117, Pose::Eat }, // hop over, eating
-        { 37, true, 67, 87, 117, Pose::Eat }, { 0, false, 30, 51, 117, Pose::Sniff },
+        { 37, true, 67, 87, 117, Pose::Eat }, // half way
+        { 0, false, 30, 51, 117, Pose::Sniff }, // at the leaves
         { -5, true, 30, 51, 117, Pose::Eat }, // less than nothing is the end of the carrot
     };
     for (const Case& c : cases) {
@@ -123,6 +125,11 @@ TEST(RabbitRuler, LabelsReadTheMinutesLeft)
             EXPECT_FALSE(label_at(x)) << x;
         }
     }
+
+    // A zero total keeps its one tick at the carrot's top, unlabelled.
+    const Image& zero = art.render(rabbit_state(0, 0));
+    EXPECT_EQ(zero.get_pixel(30, 122), INK);
+    EXPECT_EQ(count_colour(zero, RULER_BROWN, 26, 123, 107, 127), 0);
 
     // Without the tick option there is no ruler at all.
     TimerState plain = rabbit_state(600, 600);
