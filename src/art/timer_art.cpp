@@ -22,6 +22,10 @@ TimerArt::TimerArt()
             _gr.push_back(float(r));
             _ga.push_back(float(a / TAU));
             _ge.push_back(float(1.1 / std::max(TAU * r, 1.0)));
+            // The scallops of a bitten cut, in fractions of a turn per pixel of bite: the one
+            // sine of the compositor, taken once here.
+            double rf = _gr.back();
+            m_scallop.push_back(std::abs(std::sin(0.55 * rf)) * _ge.back() / 1.1);
         }
 }
 
@@ -99,7 +103,7 @@ void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint
         double f = _ga[k], e = _ge[k];
         double lim = frac;
         if (!whole && bite > 0)
-            lim = frac - bite * std::abs(std::sin(0.55 * r)) * e / 1.1;
+            lim = frac - bite * m_scallop[k];
         if (f >= lim)
             continue;
         size_t i = size_t(_gi[k]) * 4;

@@ -109,4 +109,5 @@ private:
     std::map<std::string, std::unique_ptr<ArtTheme>, std::less<>> _ext;
     std::unique_ptr<ThemeLayers> _L;
     std::string _key;
+    std::vector<double> m_scallop;
 };
