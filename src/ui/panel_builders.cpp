@@ -1,0 +1,68 @@
+#include "ui/panel_builders.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVariant>
+
+void set_font_px(QWidget* w, int px)
+{
+    w->setStyleSheet(QString("font-size: %1px;").arg(px));
+}
+
+void mark_secondary(QLabel* label)
+{
+    label->setProperty("secondary", true);
+}
+
+QLabel* section(QLayout* parent, const QString& text, int px)
+{
+    auto* heading = new QLabel(text);
+    set_font_px(heading, px);
+    parent->addWidget(heading);
+    return heading;
+}
+
+QWidget* scroll_pad(QWidget* inner)
+{
+    auto* pad = new QWidget;
+    auto* row = new QHBoxLayout(pad);
+    row->setContentsMargins(0, 0, 16, 0);
+    row->setSpacing(0);
+    row->addWidget(inner);
+    return pad;
+}
+
+QScrollArea* vertical_scroll(QWidget* inner)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(scroll_pad(inner));
+    // The area paints its content's background unless told otherwise; the panel shows through.
+    area->widget()->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
+QGridLayout* grid(int cols, int sep)
+{
+    auto* g = new QGridLayout;
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(sep);
+    for (int c = 0; c < cols; ++c)
+        g->setColumnStretch(c, 1);
+    return g;
+}
+
+void fill_grid(QGridLayout* g, const std::vector<QWidget*>& cells, int cols)
+{
+    for (QWidget* w : cells)
+        g->removeWidget(w);
+    for (int c = 0; c < g->columnCount(); ++c)
+        g->setColumnStretch(c, c < cols ? 1 : 0);
+    for (size_t i = 0; i < cells.size(); ++i)
+        g->addWidget(cells[i], int(i) / cols, int(i) % cols);
+}

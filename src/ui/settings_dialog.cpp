@@ -1,0 +1,417 @@
+#include "ui/settings_dialog.h"
+
+#include "timer/looks.h"
+#include "timer/timer_logic.h"
+#include "ui/durations.h"
+#include "ui/panel_builders.h"
+#include "ui/preset_grid.h"
+#include "ui/routine_editor.h"
+#include "ui/style_picker.h"
+#include "ui/theme_picker.h"
+#include "ui/wrap_button.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEasingCurve>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QColor DIM = QColor::fromRgbF(0.08f, 0.06f, 0.12f, 0.55f);
+const QColor SHADOW = QColor::fromRgbF(0, 0, 0, 0.3f);
+constexpr QPoint SHADOW_OFFSET { 10, 12 };
+
+struct Tab {
+    const char* id;
+    const char* text;
+};
+constexpr Tab TABS[]
+    = { { "themes", "Thèmes" }, { "styles", "Styles" }, { "timer", "Minuteur" }, { "options", "Options" } };
+
+struct Option {
+    const char* key;
+    const char* text;
+};
+constexpr Option OPTIONS[] = {
+    { "digits", "Afficher le temps en chiffres" },
+    { "ticks", "Repères des minutes" },
+    { "dial60", "Cadran de 60 min (Classique)" },
+    { "end_sound", "Musique à la fin" },
+    { "tick_sound", "Tic-tac" },
+    { "warn_last", "Ding-dong quand il reste 1 minute" },
+    { "half_signal", "Petite cloche à la moitié du temps" },
+    { "night", "Mode nuit" },
+};
+
+const char* const HELP
+    = "Espace : démarrer / pause   ·   R : recommencer   ·   Haut / Bas : une minute de plus / de moins\n"
+      "T : thème suivant   ·   S : style suivant   ·   L : disposition   ·   F11 : plein écran";
+
+QString text_of(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QVBoxLayout* page_column(QWidget* page, int spacing)
+{
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
+template <typename Map> auto find_in(const Map& map, std::string_view id) -> typename Map::mapped_type
+{
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : it->second;
+}
+
+}
+
+SettingsDialog::SettingsDialog(TimerLogic& logic, PictureTexture* picture, QWidget* window)
+    : QWidget(window)
+    , _logic(logic)
+    , _window(window)
+    , _panel(new QFrame(this))
+{
+    setObjectName("modal");
+    _panel->setObjectName("panel");
+    auto* column = new QVBoxLayout(_panel);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(12);
+    _build_head();
+
+    auto* pages = new QWidget;
+    auto* stack = page_column(pages, 0);
+    auto add_page = [&](const char* id, QWidget* page) {
+        stack->addWidget(page);
+        _pages.emplace(id, page);
+    };
+    auto on_theme = [&logic](const std::string& id) { logic._on_theme(id); };
+    auto on_style = [&logic](const std::string& id) { logic._on_style(id); };
+    _themes = new ThemePicker(PickerSize::Large, 5, on_theme);
+    _styles = new StylePicker(PickerSize::Large, 5, picture, on_style);
+    add_page("themes", _themes);
+    add_page("styles", _styles);
+    add_page("timer", _timer_page());
+    add_page("options", _options_page());
+    _scroll = vertical_scroll(pages);
+    column->addWidget(_scroll, 1);
+
+    modal_tab("themes", false);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+    hide();
+}
+
+void SettingsDialog::_build_head()
+{
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    auto* title = new QLabel("Réglages", _panel);
+    set_font_px(title, 44);
+    head->addWidget(title);
+    head->addSpacing(16);
+    auto* group = new QButtonGroup(this);
+    for (const Tab& t : TABS) {
+        auto* tab = new QPushButton(t.text, _panel);
+        tab->setCheckable(true);
+        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setFixedHeight(60);
+        tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        group->addButton(tab);
+        connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(t.id)] { modal_tab(id); });
+        head->addWidget(tab, 1);
+        _tabs.emplace(t.id, tab);
+    }
+    auto* close = new QToolButton(_panel);
+    // The palette draws the icon of every button that names one, in its ink.
+    close->setProperty("icon_id", "close");
+    close->setToolTip("Fermer (Échap)");
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setFixedSize(60, 60);
+    connect(close, &QAbstractButton::clicked, this, &SettingsDialog::toggle);
+    head->addWidget(close);
+    _close = close;
+    static_cast<QVBoxLayout*>(_panel->layout())->addLayout(head);
+}
+
+QWidget* SettingsDialog::_timer_page()
+{
+    auto* page = new QWidget;
+    QVBoxLayout* column = page_column(page, 10);
+
+    section(column, "Durée");
+    _presets = new PresetGrid(durations::PRESETS, 6, 60, [this](int sec) { _logic.set_duration(sec); });
+    column->addWidget(_presets);
+
+    section(column, "Couleur");
+    _color_group = new QButtonGroup(this);
+    QGridLayout* colors = grid(int(COLORS.size()), 10);
+    std::vector<QWidget*> cells;
+    for (int i = 0; i < int(COLORS.size()); ++i) {
+        auto* b = new QPushButton(page);
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(64);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        _color_group->addButton(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { _logic._on_color(i); });
+        _colors.push_back(b);
+        cells.push_back(b);
+    }
+    fill_grid(colors, cells, int(COLORS.size()));
+    column->addLayout(colors);
+
+    section(column, "Routine : enchaîner plusieurs minuteurs");
+    _add_setting_check(
+        column, "routine_on", "Activer la routine (chaque étape démarre toute seule après la précédente)");
+    _editor = new RoutineEditor(page);
+    _editor->steps = &_logic.cfg().routine;
+    connect(_editor, &RoutineEditor::changed, this, [this] { _logic._on_routine_changed(); });
+    _editor->rebuild();
+    column->addWidget(_editor);
+
+    section(column, "Disposition");
+    auto* layout_group = new QButtonGroup(this);
+    QGridLayout* layouts = grid(3, 8);
+    cells.clear();
+    for (const LayoutRow& row : LAYOUTS) {
+        auto* b = new WrapButton(text_of(row.label) + "\n" + text_of(row.hint), page);
+        set_font_px(b, 24);
+        b->setMinimumHeight(96);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout_group->addButton(b);
+        connect(b, &QAbstractButton::clicked, this, [this, id = std::string(row.id)] { _logic._on_layout(id); });
+        _layouts.emplace(std::string(row.id), b);
+        cells.push_back(b);
+    }
+    fill_grid(layouts, cells, 3);
+    column->addLayout(layouts);
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* SettingsDialog::_options_page()
+{
+    auto* page = new QWidget;
+    QVBoxLayout* column = page_column(page, 6);
+    for (const Option& o : OPTIONS)
+        _add_setting_check(column, o.key, o.text);
+    QCheckBox* fullscreen = _add_check(column, "fullscreen", "Plein écran (F11)");
+    connect(fullscreen, &QAbstractButton::clicked, this, [this](bool on) {
+        if (on_fullscreen)
+            on_fullscreen(on);
+    });
+    auto* help = new QLabel(HELP, page);
+    mark_secondary(help);
+    set_font_px(help, 24);
+    help->setWordWrap(true);
+    column->addWidget(help);
+    column->addStretch(1);
+    return page;
+}
+
+QCheckBox* SettingsDialog::_add_check(QVBoxLayout* page, const std::string& key, const QString& text)
+{
+    auto* check = new QCheckBox(text);
+    check->setFocusPolicy(Qt::NoFocus);
+    // A long text is cut in a narrow window rather than widening the page past it.
+    check->setMinimumWidth(1);
+    page->addWidget(check, 0, Qt::AlignLeft);
+    _checks.emplace(key, check);
+    return check;
+}
+
+void SettingsDialog::_add_setting_check(QVBoxLayout* page, const std::string& key, const QString& text)
+{
+    QCheckBox* check = _add_check(page, key, text);
+    connect(check, &QAbstractButton::clicked, this, [this, key](bool on) { _logic._on_check(on, key); });
+}
+
+void SettingsDialog::modal_tab(std::string_view id, bool sound)
+{
+    if (sound)
+        _logic._blip();
+    for (auto& [page, w] : _pages)
+        w->setVisible(page == id);
+    for (auto& [tab, b] : _tabs)
+        b->setChecked(tab == id);
+    _scroll->verticalScrollBar()->setValue(0);
+}
+
+void SettingsDialog::layout_modal()
+{
+    const QSize room = _window->size();
+    const int w = std::min(room.width() - 40, 1180);
+    const int h = std::min(room.height() - 40, 820);
+    _panel->setGeometry((room.width() - w) / 2, (room.height() - h) / 2, w, h);
+    const int cols = std::clamp((w - 60) / 200, 2, 6);
+    _themes->set_columns(cols);
+    _styles->set_columns(cols);
+}
+
+void SettingsDialog::toggle()
+{
+    _logic._blip();
+    _open = !_open;
+    if (_open) {
+        layout_modal();
+        show();
+        raise();
+    }
+    _animate(_open);
+    _logic._queue_thumbs();
+}
+
+void SettingsDialog::_animate(bool opening)
+{
+    if (_animation)
+        _animation->stop();
+    else
+        _panel->show();
+    // The picture holds the panel as it stands: a widget cannot be scaled, its picture can.
+    _snapshot = _panel->grab();
+    _panel->hide();
+
+    auto* group = new QParallelAnimationGroup(this);
+    auto tween = [&](const char* property, double from, double to, int ms, QEasingCurve::Type easing) {
+        auto* a = new QPropertyAnimation(this, property, group);
+        a->setStartValue(from);
+        a->setEndValue(to);
+        a->setDuration(ms);
+        a->setEasingCurve(easing);
+        group->addAnimation(a);
+    };
+    if (opening) {
+        tween("opacity", 0.0, 1.0, 160, QEasingCurve::OutBack);
+        tween("panel_scale", 0.94, 1.0, 220, QEasingCurve::OutBack);
+    } else {
+        tween("opacity", _opacity, 0.0, 120, QEasingCurve::Linear);
+        tween("panel_scale", _scale, 0.96, 120, QEasingCurve::Linear);
+    }
+    connect(group, &QAbstractAnimation::finished, this, [this, opening] {
+        _animation = nullptr;
+        _snapshot = QPixmap();
+        _panel->show();
+        if (!opening)
+            hide();
+        update();
+    });
+    _animation = group;
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SettingsDialog::set_opacity(double v)
+{
+    // The back easing overshoots; opacity stops at full.
+    _opacity = std::clamp(v, 0.0, 1.0);
+    update();
+}
+
+void SettingsDialog::set_panel_scale(double v)
+{
+    _scale = v;
+    update();
+}
+
+void SettingsDialog::sync_controls()
+{
+    const Cfg& cfg = _logic.cfg();
+    _presets->set_total(int(_logic.total()));
+    _themes->set_current(cfg.theme);
+    _styles->set_current(cfg.style);
+    for (auto& [id, b] : _layouts)
+        b->setChecked(id == cfg.layout);
+    for (auto& [key, check] : _checks)
+        if (const bool* on = _logic.cfg().flag(key))
+            check->setChecked(*on);
+    // An exclusive group keeps one button down: let go of it while the index has no button.
+    _color_group->setExclusive(false);
+    for (size_t i = 0; i < _colors.size(); ++i)
+        _colors[i]->setChecked(int(i) == cfg.color);
+    _color_group->setExclusive(true);
+}
+
+void SettingsDialog::set_fullscreen_checked(bool on)
+{
+    _checks.at("fullscreen")->setChecked(on);
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == _window && e->type() == QEvent::Resize) {
+        setGeometry(_window->rect());
+        layout_modal();
+    }
+    return false;
+}
+
+void SettingsDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setOpacity(_opacity);
+    p.fillRect(rect(), DIM);
+    const QRect box = _panel->geometry();
+    if (!_snapshot.isNull()) {
+        const QPointF centre = QRectF(box).center();
+        p.translate(centre);
+        p.scale(_scale, _scale);
+        p.translate(-centre);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    p.fillRect(box.translated(SHADOW_OFFSET), SHADOW);
+    if (!_snapshot.isNull())
+        p.drawPixmap(box, _snapshot);
+}
+
+void SettingsDialog::mousePressEvent(QMouseEvent* e)
+{
+    // Nothing under the layer takes the pointer; a left press on the dim closes.
+    e->accept();
+    if (e->button() == Qt::LeftButton && _open && !_panel->geometry().contains(e->position().toPoint()))
+        toggle();
+}
+
+void SettingsDialog::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void SettingsDialog::wheelEvent(QWheelEvent* e)
+{
+    e->accept();
+}
+
+QAbstractButton* SettingsDialog::tab(std::string_view id) const
+{
+    return find_in(_tabs, id);
+}
+
+QWidget* SettingsDialog::page(std::string_view id) const
+{
+    return find_in(_pages, id);
+}
+
+QAbstractButton* SettingsDialog::layout_button(std::string_view id) const
+{
+    return find_in(_layouts, id);
+}
+
+QCheckBox* SettingsDialog::check(std::string_view key) const
+{
+    return find_in(_checks, key);
+}

@@ -1,0 +1,80 @@
+#include "ui/side_panel.h"
+
+#include "timer/timer_logic.h"
+#include "ui/durations.h"
+#include "ui/panel_builders.h"
+#include "ui/preset_grid.h"
+#include "ui/style_picker.h"
+#include "ui/theme_picker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SidePanel::SidePanel(TimerLogic& logic, PictureTexture* picture, QWidget* parent)
+    : QFrame(parent)
+    , _logic(logic)
+{
+    setObjectName("side");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 12, 12);
+    column->setSpacing(8);
+
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(6);
+    auto* tab_group = new QButtonGroup(this);
+    for (auto [id, text] : { std::pair { "themes", "Thèmes" }, std::pair { "styles", "Styles" } }) {
+        auto* tab = new QPushButton(text, this);
+        tab->setCheckable(true);
+        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setFixedHeight(52);
+        tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        tab_group->addButton(tab);
+        connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(id)] { side_tab(id); });
+        tabs->addWidget(tab);
+        _tabs.emplace(id, tab);
+    }
+    column->addLayout(tabs);
+
+    auto* pages = new QWidget;
+    auto* stack = new QVBoxLayout(pages);
+    stack->setContentsMargins(0, 0, 0, 0);
+    _themes = new ThemePicker(PickerSize::Small, 2, [&logic](const std::string& id) { logic._on_theme(id); });
+    _styles = new StylePicker(PickerSize::Small, 2, picture, [&logic](const std::string& id) { logic._on_style(id); });
+    stack->addWidget(_themes);
+    stack->addWidget(_styles);
+    _pages = { { "themes", _themes }, { "styles", _styles } };
+    column->addWidget(vertical_scroll(pages), 1);
+
+    section(column, "Durée", 28);
+    _presets = new PresetGrid(
+        durations::QUICK, 3, 44, [&logic](int sec) { logic.set_duration(sec); }, this);
+    column->addWidget(_presets);
+
+    side_tab("themes", false);
+}
+
+void SidePanel::side_tab(std::string_view id, bool sound)
+{
+    if (sound)
+        _logic._blip();
+    for (auto& [page, w] : _pages)
+        w->setVisible(page == id);
+    for (auto& [tab, b] : _tabs)
+        b->setChecked(tab == id);
+}
+
+void SidePanel::sync_controls()
+{
+    _presets->set_total(int(_logic.total()));
+    _themes->set_current(_logic.cfg().theme);
+    _styles->set_current(_logic.cfg().style);
+}
+
+QAbstractButton* SidePanel::tab(std::string_view id) const
+{
+    auto it = _tabs.find(id);
+    return it == _tabs.end() ? nullptr : it->second;
+}

@@ -1,0 +1,280 @@
+#include "dialog_fixture.h"
+#include "timer/styles.h"
+#include "ui/durations.h"
+#include "ui/preset_grid.h"
+#include "ui/routine_editor.h"
+#include "ui/theme_picker.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <set>
+
+namespace {
+
+void click(QAbstractButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// How many columns the buttons of a picker stand in.
+int columns_of(const std::vector<QAbstractButton*>& buttons)
+{
+    std::set<int> xs;
+    for (QAbstractButton* b : buttons)
+        xs.insert(b->x());
+    return int(xs.size());
+}
+
+std::vector<QAbstractButton*> style_buttons(StylePicker* picker)
+{
+    std::vector<QAbstractButton*> found;
+    for (const StyleRow& row : Styles::LIST)
+        found.push_back(picker->button(row.id));
+    return found;
+}
+
+// Clicks a check on its box, where a press counts.
+void click(QCheckBox* check)
+{
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(10, check->height() / 2));
+}
+
+TEST_F(DialogTest, ThePanelAndItsColumnsFollowTheWindowsWidth)
+{
+    struct Case {
+        QSize window;
+        int panel_w, panel_h, cols;
+    };
+    for (const Case& c : { Case { { 1280, 900 }, 1180, 820, 5 }, Case { { 500, 700 }, 460, 660, 2 },
+             Case { { 800, 600 }, 760, 560, 3 } }) {
+        DialogScreen& s = open(std::nullopt, c.window);
+        s.toggle_dialog();
+        const QRect panel = s.dialog->panel()->geometry();
+        EXPECT_EQ(panel.size(), QSize(c.panel_w, c.panel_h)) << c.window.width();
+        EXPECT_EQ(panel.center(), QRect(QPoint(), c.window).center()) << c.window.width();
+        EXPECT_EQ(s.dialog->theme_picker()->columns(), c.cols) << c.window.width();
+        EXPECT_EQ(s.dialog->style_picker()->columns(), c.cols) << c.window.width();
+        click(s.dialog->tab("styles"));
+        EXPECT_EQ(columns_of(style_buttons(s.dialog->style_picker())), c.cols) << c.window.width();
+    }
+}
+
+TEST_F(DialogTest, OpensAndClosesWithItsAnimationAndClosesOnlyOnADimPress)
+{
+    DialogScreen& s = open();
+    EXPECT_FALSE(s.dialog->shown());
+    s.dialog->toggle();
+    EXPECT_TRUE(s.dialog->shown()) << "shows from the start of its opening";
+    EXPECT_EQ(s.dialog->opacity(), 0.0);
+    EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 0.94);
+    QTest::qWait(300);
+    EXPECT_EQ(s.dialog->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 1.0);
+    EXPECT_TRUE(s.dialog->panel()->isVisible());
+    EXPECT_EQ(s.take({ "play" }), Calls { "play blip" });
+
+    QTest::mouseClick(s.dialog, Qt::LeftButton, {}, s.dialog->panel()->geometry().center());
+    QTest::qWait(200);
+    EXPECT_TRUE(s.dialog->shown()) << "a press inside the panel";
+    QTest::mouseClick(s.dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(s.dialog->shown()) << "shows until its closing ends";
+    QTest::qWait(200);
+    EXPECT_FALSE(s.dialog->shown());
+    EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 0.96);
+
+    s.toggle_dialog();
+    click(s.dialog->close_button());
+    QTest::qWait(200);
+    EXPECT_FALSE(s.dialog->shown());
+}
+
+TEST_F(DialogTest, ATabShowsItsPageFromTheTopAndStaysChosenBetweenOpenings)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    EXPECT_TRUE(s.dialog->tab("themes")->isChecked());
+    s.dialog->scroll()->verticalScrollBar()->setValue(200);
+    click(s.dialog->tab("timer"));
+    EXPECT_EQ(s.dialog->scroll()->verticalScrollBar()->value(), 0);
+    for (const char* id : { "themes", "styles", "timer", "options" }) {
+        EXPECT_EQ(s.dialog->page(id)->isVisible(), std::string(id) == "timer") << id;
+        EXPECT_EQ(s.dialog->tab(id)->isChecked(), std::string(id) == "timer") << id;
+    }
+    s.toggle_dialog();
+    s.toggle_dialog();
+    EXPECT_TRUE(s.dialog->page("timer")->isVisible());
+}
+
+TEST_F(DialogTest, AChosenThemeIsSavedAtOnceAndShowsInBothPickers)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    s.take();
+    click(s.dialog->theme_picker()->button("soleil"));
+    EXPECT_EQ(saved().theme, "soleil");
+    EXPECT_EQ(s.logic->_state().theme, "soleil");
+    EXPECT_TRUE(s.dialog->theme_picker()->button("soleil")->isChecked());
+    EXPECT_FALSE(s.dialog->theme_picker()->button("mouse")->isChecked());
+    EXPECT_TRUE(s.side->theme_picker()->button("soleil")->isChecked());
+    EXPECT_EQ(s.take({ "play", "fade", "redraw" }), (Calls { "play blip", "fade", "redraw" }));
+
+    EXPECT_FALSE(file_written_by([&] { click(s.dialog->theme_picker()->button("soleil")); }));
+    EXPECT_EQ(s.take(), Calls { "play blip" }) << "the current theme only clicks";
+    EXPECT_TRUE(s.dialog->theme_picker()->button("soleil")->isChecked());
+}
+
+TEST_F(DialogTest, AChosenStyleIsSavedAtOnceAndTheCurrentOneOnlyClicks)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    click(s.dialog->tab("styles"));
+    s.take();
+    click(s.dialog->style_picker()->button("craie"));
+    EXPECT_EQ(saved().style, "craie");
+    EXPECT_EQ(s.take({ "style" }), Calls { "style craie" });
+    EXPECT_TRUE(s.side->style_picker()->button("craie")->isChecked());
+    EXPECT_FALSE(s.dialog->style_picker()->button("pixel")->isChecked());
+    EXPECT_FALSE(file_written_by([&] { click(s.dialog->style_picker()->button("craie")); }));
+    EXPECT_EQ(s.take(), Calls { "play blip" });
+}
+
+TEST_F(DialogTest, ALayoutIsSavedAndAppliedEvenWhenItIsTheCurrentOne)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    click(s.dialog->tab("timer"));
+    EXPECT_FALSE(s.side->shown());
+    click(s.dialog->layout_button("libre"));
+    EXPECT_EQ(saved().layout, "libre");
+    EXPECT_TRUE(s.side->shown());
+    EXPECT_TRUE(s.dialog->layout_button("libre")->isChecked());
+    EXPECT_FALSE(s.dialog->layout_button("classique")->isChecked());
+    s.take();
+    EXPECT_TRUE(file_written_by([&] { click(s.dialog->layout_button("libre")); }));
+    EXPECT_EQ(s.take({ "layout" }), Calls { "layout" });
+}
+
+TEST_F(DialogTest, AColourIsSavedAndPressedAlone)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    click(s.dialog->tab("timer"));
+    ASSERT_EQ(s.dialog->color_buttons().size(), 8u);
+    EXPECT_TRUE(s.dialog->color_buttons()[0]->isChecked());
+    click(s.dialog->color_buttons()[5]);
+    EXPECT_EQ(saved().color, 5);
+    EXPECT_EQ(s.logic->_state().accent, COLORS[5]);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(s.dialog->color_buttons()[i]->isChecked(), i == 5) << i;
+}
+
+TEST_F(DialogTest, EveryOptionIsSavedAtOnceAndItsCheckFollows)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    click(s.dialog->tab("options"));
+    for (const char* key :
+        { "digits", "ticks", "dial60", "end_sound", "tick_sound", "warn_last", "half_signal", "night", "routine_on" }) {
+        Cfg before = saved();
+        const bool was = *before.flag(key);
+        QCheckBox* check = s.dialog->check(key);
+        ASSERT_NE(check, nullptr) << key;
+        EXPECT_EQ(check->isChecked(), was) << key;
+        if (std::string(key) == "routine_on")
+            click(s.dialog->tab("timer"));
+        click(check);
+        Cfg after = saved();
+        EXPECT_EQ(*after.flag(key), !was) << key;
+        *after.flag(key) = was;
+        EXPECT_EQ(after, before) << key << " changes nothing else";
+        EXPECT_EQ(check->isChecked(), !was) << key;
+    }
+    EXPECT_EQ(s.take({ "palette" }), Calls { "palette" }) << "night applies the palette";
+}
+
+TEST_F(DialogTest, TheFullScreenCheckStoresNothing)
+{
+    DialogScreen& s = open();
+    std::vector<bool> asked;
+    s.dialog->on_fullscreen = [&](bool on) { asked.push_back(on); };
+    s.toggle_dialog();
+    click(s.dialog->tab("options"));
+    EXPECT_FALSE(file_written_by([&] { click(s.dialog->check("fullscreen")); }));
+    EXPECT_EQ(asked, std::vector<bool> { true });
+    s.dialog->set_fullscreen_checked(false);
+    EXPECT_FALSE(s.dialog->check("fullscreen")->isChecked());
+    s.sync_controls();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(DialogTest, PresetsSetTheDurationAndShowNoneForADurationTheyLack)
+{
+    DialogScreen& s = open();
+    s.toggle_dialog();
+    click(s.dialog->tab("timer"));
+    click(s.dialog->presets()->button(600));
+    EXPECT_EQ(saved().duration, 600);
+    EXPECT_TRUE(s.dialog->presets()->button(600)->isChecked());
+    EXPECT_TRUE(s.side->presets()->button(600)->isChecked()) << "the side panel's quick durations follow";
+    EXPECT_FALSE(s.dialog->presets()->button(300)->isChecked());
+
+    click(s.dialog->presets()->button(300));
+    s.logic->add_minutes(+1);
+    for (int sec : durations::PRESETS)
+        EXPECT_FALSE(s.dialog->presets()->button(sec)->isChecked()) << sec;
+    for (int sec : durations::QUICK)
+        EXPECT_FALSE(s.side->presets()->button(sec)->isChecked()) << sec;
+}
+
+TEST_F(DialogTest, SwitchingTheRoutineOffKeepsTheStepsDurationPressed)
+{
+    DialogScreen& s = open("[reglages]\nduration = 300\nroutine_on = true\n"
+                           "routine = [ { label = \"A\", sec = 120 }, { label = \"B\", sec = 600 } ]\n");
+    s.toggle_dialog();
+    click(s.dialog->tab("timer"));
+    EXPECT_TRUE(s.dialog->presets()->button(120)->isChecked());
+    click(s.dialog->check("routine_on"));
+    EXPECT_FALSE(saved().routine_on);
+    EXPECT_EQ(s.logic->total(), 120);
+    EXPECT_TRUE(s.dialog->presets()->button(120)->isChecked());
+}
+
+TEST_F(DialogTest, TheRoutineEditorEditsTheSettingsAndFollowsTheMinuteButtons)
+{
+    DialogScreen& s = open("[reglages]\nroutine_on = true\nroutine = [ { label = \"A\", sec = 120 } ]\n");
+    s.toggle_dialog();
+    click(s.dialog->tab("timer"));
+    s.logic->add_minutes(+1);
+    EXPECT_EQ(saved().routine[0].sec, 180);
+    QCoreApplication::processEvents();
+    bool shown = false;
+    for (QLabel* l : s.dialog->routine_editor()->findChildren<QLabel*>())
+        shown |= l->isVisibleTo(s.dialog->routine_editor()) && l->text() == "3 min";
+    EXPECT_TRUE(shown) << "the step's row shows the new duration";
+}
+
+TEST_F(DialogTest, SyncingSetsEveryControlWithoutFiringIt)
+{
+    DialogScreen& s = open();
+    s.logic->cfg().theme = "party";
+    s.logic->cfg().style = "tele";
+    s.logic->cfg().layout = "epure";
+    s.logic->cfg().color = 7;
+    s.logic->cfg().half_signal = true;
+    EXPECT_FALSE(file_written_by([&] { s.sync_controls(); }));
+    EXPECT_EQ(s.take(), Calls { "sync" });
+    EXPECT_TRUE(s.dialog->theme_picker()->button("party")->isChecked());
+    EXPECT_TRUE(s.side->theme_picker()->button("party")->isChecked());
+    EXPECT_TRUE(s.dialog->style_picker()->button("tele")->isChecked());
+    EXPECT_TRUE(s.dialog->layout_button("epure")->isChecked());
+    EXPECT_TRUE(s.dialog->color_buttons()[7]->isChecked());
+    EXPECT_TRUE(s.dialog->check("half_signal")->isChecked());
+}
+
+}
