@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <map>
+#include <tuple>
 
 Palette::Palette(std::initializer_list<PaletteEntry> entries)
 {
@@ -360,14 +361,43 @@ int longest(SpriteRows rows)
 
 } // namespace
 
+namespace {
+
+// The cache is keyed by id, variant, flip and scale; lookups compare views, so that the themes
+// that draw table sprites on every frame allocate nothing.
+struct SpriteKey {
+    std::string id;
+    std::string variant;
+    bool flip;
+    int scale;
+};
+
+struct SpriteKeyView {
+    std::string_view id;
+    std::string_view variant;
+    bool flip;
+    int scale;
+};
+
+struct SpriteKeyLess {
+    using is_transparent = void;
+
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return std::tuple(std::string_view(a.id), std::string_view(a.variant), a.flip, a.scale)
+            < std::tuple(std::string_view(b.id), std::string_view(b.variant), b.flip, b.scale);
+    }
+};
+
+}
+
 std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_view variant, bool flip, int scale)
 {
     // Never emptied: the table is small and every user shares its images.
-    static std::unordered_map<std::string, std::shared_ptr<const Image>> cache;
+    static std::map<SpriteKey, std::shared_ptr<const Image>, SpriteKeyLess> cache;
 
-    std::string key
-        = std::string(id) + "|" + std::string(variant) + "|" + (flip ? "true" : "false") + "|" + std::to_string(scale);
-    if (auto it = cache.find(key); it != cache.end())
+    if (auto it = cache.find(SpriteKeyView {id, variant, flip, scale}); it != cache.end())
         return it->second;
 
     Image im;
@@ -376,7 +406,7 @@ std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_v
     if (flip)
         im.flip_x();
     auto shared = std::make_shared<const Image>(std::move(im));
-    cache.emplace(std::move(key), shared);
+    cache.emplace(SpriteKey {std::string(id), std::string(variant), flip, scale}, shared);
     return shared;
 }
 

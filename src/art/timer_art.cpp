@@ -31,20 +31,24 @@ TimerArt::TimerArt()
 
 TimerArt::~TimerArt() = default;
 
-std::string TimerArt::layer_key(const TimerState& st) const
+void TimerArt::write_layer_key(const TimerState& st, std::string& key)
 {
-    char reals[64];
-    std::snprintf(reals, sizeof reals, "%.17g|%.17g", st.scale_sec, st.total);
-    return st.theme + "|" + st.accent.to_hex8() + "|" + (st.show_ticks ? "true" : "false") + "|" + reals;
+    // Written into a kept buffer: a render allocates nothing once the key has been seen.
+    char tail[96];
+    auto c = st.accent.to_rgba8();
+    std::snprintf(tail, sizeof tail, "|%02x%02x%02x%02x|%s|%.17g|%.17g", c[0], c[1], c[2], c[3],
+                  st.show_ticks ? "true" : "false", st.scale_sec, st.total);
+    key.assign(st.theme);
+    key.append(tail);
 }
 
 const Image& TimerArt::render(const TimerState& st)
 {
     info = RenderInfo {};
     ArtTheme* theme = has_theme(st.theme) ? _ext_theme(st.theme) : nullptr;
-    std::string key = layer_key(st);
-    if (key != _key) {
-        _key = std::move(key);
+    write_layer_key(st, m_next_key);
+    if (m_next_key != _key) {
+        _key.swap(m_next_key);
         if (theme) {
             theme->art = this;
             _L = theme->build(st);

@@ -104,10 +104,11 @@ public:
     static double _tick_step(double total);
 
 private:
-    std::string layer_key(const TimerState& st) const;
+    static void write_layer_key(const TimerState& st, std::string& key);
 
     std::map<std::string, std::unique_ptr<ArtTheme>, std::less<>> _ext;
     std::unique_ptr<ThemeLayers> _L;
     std::string _key;
+    std::string m_next_key;
     std::vector<double> m_scallop;
 };
