@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVariant>
+#include <algorithm>
 
 void set_font_px(QWidget* w, int px)
 {
@@ -61,7 +62,7 @@ void fill_grid(QGridLayout* g, const std::vector<QWidget*>& cells, int cols)
 {
     for (QWidget* w : cells)
         g->removeWidget(w);
-    for (int c = 0; c < g->columnCount(); ++c)
+    for (int c = 0; c < std::max(g->columnCount(), cols); ++c)
         g->setColumnStretch(c, c < cols ? 1 : 0);
     for (size_t i = 0; i < cells.size(); ++i)
         g->addWidget(cells[i], int(i) / cols, int(i) % cols);

@@ -7,21 +7,25 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ThemePicker::ThemePicker(PickerSize size, int cols, Choose on_theme, QWidget* parent)
     : QWidget(parent)
     , _size(size)
     , _cols(cols)
     , _group(new QButtonGroup(this))
+    , _grid(grid(cols))
 {
     const bool small = size == PickerSize::Small;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->addLayout(_grid);
+    column->addStretch(1);
     for (const ThemeGroup& theme_group : TimerArt::theme_groups()) {
-        QLabel* title = section(column, QString::fromStdString(theme_group.title), small ? 22 : 26);
+        auto* title = new QLabel(QString::fromStdString(theme_group.title), this);
+        set_font_px(title, small ? 22 : 26);
         mark_secondary(title);
-        Group group { grid(cols), {} };
+        Group group { title, {} };
         for (const ThemeEntry& entry : theme_group.rows) {
             auto* b = new WrapButton(QString::fromStdString(entry.label), this);
             set_font_px(b, small ? 20 : 24);
@@ -32,11 +36,9 @@ ThemePicker::ThemePicker(PickerSize size, int cols, Choose on_theme, QWidget* pa
             _buttons.emplace(entry.id, b);
             group.buttons.push_back(b);
         }
-        fill_grid(group.grid, group.buttons, cols);
-        column->addLayout(group.grid);
         _groups.push_back(std::move(group));
     }
-    column->addStretch(1);
+    _place();
 }
 
 void ThemePicker::set_columns(int cols)
@@ -44,8 +46,25 @@ void ThemePicker::set_columns(int cols)
     if (cols == _cols)
         return;
     _cols = cols;
-    for (Group& g : _groups)
-        fill_grid(g.grid, g.buttons, cols);
+    _place();
+}
+
+void ThemePicker::_place()
+{
+    for (const Group& g : _groups) {
+        _grid->removeWidget(g.title);
+        for (QWidget* b : g.buttons)
+            _grid->removeWidget(b);
+    }
+    for (int c = 0; c < std::max(_grid->columnCount(), _cols); ++c)
+        _grid->setColumnStretch(c, c < _cols ? 1 : 0);
+    int row = 0;
+    for (const Group& g : _groups) {
+        _grid->addWidget(g.title, row++, 0, 1, _cols);
+        for (size_t i = 0; i < g.buttons.size(); ++i)
+            _grid->addWidget(g.buttons[i], row + int(i) / _cols, int(i) % _cols);
+        row += (int(g.buttons.size()) + _cols - 1) / _cols;
+    }
 }
 
 void ThemePicker::set_current(std::string_view id)

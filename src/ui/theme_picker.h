@@ -34,13 +34,16 @@ public:
 
 private:
     struct Group {
-        QGridLayout* grid;
+        QWidget* title;
         std::vector<QWidget*> buttons;
     };
+    // One grid for every group, each title spanning a row, so that all columns are alike.
+    void _place();
 
     PickerSize _size;
     int _cols;
     QButtonGroup* _group;
+    QGridLayout* _grid;
     std::vector<Group> _groups;
     std::map<std::string, QAbstractButton*, std::less<>> _buttons;
 };

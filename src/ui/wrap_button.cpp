@@ -36,7 +36,7 @@ WrapButton::WrapButton(const QString& caption, QWidget* parent)
     setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setText(caption);
+    _wrap();
 }
 
 QSize WrapButton::sizeHint() const
@@ -59,7 +59,9 @@ void WrapButton::changeEvent(QEvent* e)
 
 void WrapButton::_wrap()
 {
-    const QString text = wrapped(_caption, fontMetrics(), std::max(1, width() - SIDE_ROOM));
+    // A button reads '&' as the mark of a shortcut key; "&&" shows it.
+    const QString text
+        = wrapped(_caption, fontMetrics(), std::max(1, width() - SIDE_ROOM)).replace('&', QStringLiteral("&&"));
     if (text != this->text())
         setText(text);
 }
