@@ -1,0 +1,486 @@
+#include "ui/main_screen.h"
+
+#include "art/sprites.h"
+#include "timer/styles.h"
+#include "ui/art_images.h"
+#include "ui/box_styles.h"
+#include "ui/panel_builders.h"
+#include "ui/pixel_view.h"
+#include "ui/screen_widgets.h"
+#include "ui/side_panel.h"
+#include "ui/style_picker.h"
+#include "ui/theme_picker.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QColor with_alpha(const Color& c, double a)
+{
+    QColor q = to_qcolor(c);
+    q.setAlphaF(float(a));
+    return q;
+}
+
+// The keys of the timer; the screen itself handles full screen and Escape.
+std::optional<TimerLogic::Key> timer_key(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TimerLogic::Key::StartPause;
+    case Qt::Key_R:
+        return TimerLogic::Key::Restart;
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return TimerLogic::Key::OneMore;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+        return TimerLogic::Key::OneLess;
+    case Qt::Key_N:
+        return TimerLogic::Key::NextStep;
+    case Qt::Key_T:
+        return TimerLogic::Key::NextTheme;
+    case Qt::Key_S:
+        return TimerLogic::Key::NextStyle;
+    case Qt::Key_L:
+        return TimerLogic::Key::NextLayout;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
+    : QWidget(parent)
+    , m_logic(*this, std::move(file))
+{
+    setWindowTitle(QStringLiteral("Mirabouche"));
+    setFocusPolicy(Qt::StrongFocus);
+    _build_ui();
+    m_logic.start();
+    _on_resized();
+    if (loop == FrameLoop::Running) {
+        connect(&m_timer, &QTimer::timeout, this, &MainScreen::_tick);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.start(int(1000.0 / rate));
+        m_clock.start();
+    }
+}
+
+MainScreen::~MainScreen() = default;
+
+void MainScreen::_tick()
+{
+    double delta = double(m_clock.nsecsElapsed()) / 1e9;
+    m_clock.restart();
+    frame(delta);
+}
+
+void MainScreen::frame(double delta)
+{
+    m_logic._process(delta);
+    m_view->step(delta);
+}
+
+// --- building ---
+
+void MainScreen::_build_ui()
+{
+    m_split = new QWidget(this);
+    auto* split = new QHBoxLayout(m_split);
+    split->setContentsMargins(0, 0, 0, 0);
+    split->setSpacing(0);
+    split->addWidget(_build_column(), 3);
+    m_side = new SidePanel(m_logic, &m_tex);
+    m_side->hide();
+    split->addWidget(m_side, 1);
+
+    m_version = new QLabel(QStringLiteral("v") + qs(MIRABOUCHE_VERSION), this);
+    m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_banner = new Banner(this);
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->hide();
+}
+
+QWidget* MainScreen::_build_column()
+{
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(20, 20, 20, 34);
+    rows->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    m_logo = new SpriteLabel(QSize(76, 60));
+    m_title = new ShadowText(Qt::AlignLeft);
+    m_title->setObjectName(QStringLiteral("title_label"));
+    m_title->set_text(QStringLiteral("Mirabouche"));
+    m_title->set_pixel_size(44);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_settings_btn = _icon_button("gear", 3, QStringLiteral("Réglages"));
+    m_settings_btn->setObjectName(QStringLiteral("settings_btn"));
+    m_settings_opacity = new QGraphicsOpacityEffect(m_settings_btn);
+    m_settings_opacity->setOpacity(1.0);
+    m_settings_btn->setGraphicsEffect(m_settings_opacity);
+    top->addWidget(m_logo);
+    top->addWidget(m_title, 1);
+    top->addWidget(m_settings_btn);
+    rows->addLayout(top);
+
+    m_view = new PixelView;
+    m_view->setObjectName(QStringLiteral("view"));
+    m_view->setMinimumSize(144, 144);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_view->set_framed(true);
+    m_view->set_tex(&m_tex);
+    connect(m_view, &PixelView::pressed, this, [this] { m_logic.toggle_run(); });
+    connect(m_view, &PixelView::dragged, this, [this](QPointF p) { m_logic._on_view_drag({ p.x(), p.y() }); });
+    connect(m_view, &PixelView::drag_ended, this, [this] { m_logic._on_view_drag_end(); });
+    connect(m_view, &PixelView::wheel, this, [this](int dir) { m_logic.add_minutes(dir); });
+    rows->addWidget(m_view, 1);
+
+    m_steps_row = new QWidget;
+    m_steps_layout = new QHBoxLayout(m_steps_row);
+    m_steps_layout->setContentsMargins(0, 0, 0, 0);
+    m_steps_layout->setSpacing(8);
+    m_steps_row->hide();
+    rows->addWidget(m_steps_row, 0, Qt::AlignHCenter);
+
+    m_time = new ShadowText(Qt::AlignHCenter);
+    m_time->setObjectName(QStringLiteral("time_label"));
+    m_time->set_pixel_size(92);
+    rows->addWidget(m_time, 0, Qt::AlignHCenter);
+
+    m_sub = new QLabel;
+    m_sub->setObjectName(QStringLiteral("sub_label"));
+    m_sub->setProperty("secondary", true);
+    set_font_px(m_sub, 30);
+    m_sub->setAlignment(Qt::AlignCenter);
+    m_sub->setWordWrap(true);
+    rows->addWidget(m_sub);
+
+    m_btn_row = new QWidget;
+    auto* buttons = new QHBoxLayout(m_btn_row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(14);
+    QPushButton* minus = _icon_button("minus", 3, QStringLiteral("Une minute de moins"), QStringLiteral(" 1 min"));
+    m_play_btn = _icon_button("play", 4, QStringLiteral("Démarrer / pause (Espace)"));
+    m_play_btn->setObjectName(QStringLiteral("play_btn"));
+    m_play_btn->setMinimumSize(130, 76);
+    QPushButton* reset = _icon_button("reset", 4, QStringLiteral("Recommencer (R)"));
+    QPushButton* plus = _icon_button("plus", 3, QStringLiteral("Une minute de plus"), QStringLiteral(" 1 min"));
+    connect(minus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(-1); });
+    connect(m_play_btn, &QPushButton::clicked, this, [this] { m_logic.toggle_run(); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        m_logic._blip();
+        m_logic.reset();
+    });
+    connect(plus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(1); });
+    for (QPushButton* b : { minus, m_play_btn, reset, plus })
+        buttons->addWidget(b);
+    rows->addWidget(m_btn_row, 0, Qt::AlignHCenter);
+    return column;
+}
+
+QPushButton* MainScreen::_icon_button(const std::string& icon, int scale, const QString& tip, const QString& text)
+{
+    auto* b = new QPushButton(text);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(76, 76);
+    m_icon_buttons.push_back({ b, icon, scale });
+    return b;
+}
+
+// --- hooks ---
+
+void MainScreen::play(std::string_view sound)
+{
+    m_sounds.play(sound);
+}
+
+void MainScreen::pop(double amount)
+{
+    m_view->pop(amount);
+}
+
+void MainScreen::fade_from_current()
+{
+    if (!m_tex.empty())
+        m_view->fade_from(&m_tex);
+}
+
+void MainScreen::show_picture(const Image& picture)
+{
+    m_tex.set_image(picture);
+    m_view->update();
+    if (m_side->shown())
+        for (PixelView* preview : m_side->style_picker()->previews())
+            preview->update();
+}
+
+void MainScreen::sync_controls()
+{
+    bool running = m_logic.running();
+    m_play_btn->setIcon(glyph(running ? "pause" : "play", Color::white(), 4));
+    m_play_btn->setIconSize(m_play_btn->icon().availableSizes().value(0));
+    m_play_btn->setToolTip(running ? QStringLiteral("Pause (Espace)") : QStringLiteral("Démarrer (Espace)"));
+    m_side->sync_controls();
+}
+
+void MainScreen::update_steps_row()
+{
+    while (QLayoutItem* item = m_steps_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_steps_row->setVisible(m_logic._routine());
+    if (!m_logic._routine())
+        return;
+    const PaletteColors& pal = m_logic._pal();
+    for (const TimerLogic::Chip& chip : m_logic.chips()) {
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("chip"));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        auto* name = new QLabel(qs(chip.name));
+        switch (chip.state) {
+        case TimerLogic::ChipState::Current:
+            box->setStyleSheet(chip_style(m_logic.accent(), pal.ink, 6));
+            name->setStyleSheet(QStringLiteral("font-size: 30px; color: white;"));
+            break;
+        case TimerLogic::ChipState::Pending:
+            box->setStyleSheet(chip_style(pal.btn, pal.ink, 4));
+            name->setStyleSheet(QStringLiteral("font-size: 24px; color: %1;").arg(css_color(pal.ink)));
+            break;
+        case TimerLogic::ChipState::Done: {
+            box->setStyleSheet(chip_style(pal.bg, pal.ink.with_alpha(0.35f), 4));
+            name->setStyleSheet(QStringLiteral("font-size: 24px; color: %1;").arg(css_color(pal.ink.with_alpha(0.5f))));
+            auto* star = new QLabel;
+            const Image& sprite = *Sprites::get_img("star");
+            star->setPixmap(QPixmap::fromImage(
+                to_qimage(sprite.resized(sprite.width() * 4, sprite.height() * 4, Interpolation::Nearest))));
+            row->addWidget(star);
+            break;
+        }
+        }
+        row->addWidget(name);
+        m_steps_layout->addWidget(box);
+    }
+}
+
+void MainScreen::rebuild_routine_editor()
+{
+    // The routine editor comes with the settings dialog.
+}
+
+void MainScreen::apply_palette()
+{
+    const PaletteColors& pal = m_logic._pal();
+    bool night = m_logic.cfg().night;
+    m_bg = to_qcolor(pal.bg);
+    m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
+    m_tile = pattern_tile(night, pal.bg);
+    m_view->set_backdrop(m_bg, m_tile);
+    m_view->set_frame_ink(to_qcolor(pal.ink));
+    QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
+    m_title->set_shadow(shadow);
+    m_title->set_color(to_qcolor(pal.ink));
+    m_time->set_shadow(shadow);
+    qApp->setStyleSheet(screen_style_sheet(pal, font_family()));
+    m_view->set_frame_color(night ? QColor(0, 0, 0, 89) : QColor(0, 0, 0, 36));
+    for (const IconButton& b : m_icon_buttons) {
+        if (b.button == m_play_btn)
+            continue;
+        b.button->setIcon(glyph(b.icon, pal.ink, b.scale));
+        b.button->setIconSize(b.button->icon().availableSizes().value(0));
+    }
+    style_accent();
+    sync_controls();
+    update_steps_row();
+    update();
+}
+
+void MainScreen::apply_layout()
+{
+    const std::string& layout = m_logic.cfg().layout;
+    bool bare = layout == "epure";
+    m_side->setVisible(layout == "libre");
+    m_logo->setVisible(!bare);
+    m_title->setVisible(!bare);
+    m_btn_row->setVisible(!bare);
+    m_sub->setVisible(!bare);
+    m_settings_opacity->setOpacity(bare ? 0.35 : 1.0);
+    _on_resized();
+}
+
+void MainScreen::style_accent()
+{
+    const PaletteColors& pal = m_logic._pal();
+    m_play_btn->setStyleSheet(accent_button_style(m_logic.accent(), pal));
+    m_banner->set_box(to_qcolor(m_logic.accent()), to_qcolor(pal.ink));
+}
+
+void MainScreen::set_view_style(std::string_view style)
+{
+    m_view->set_style(std::string(style));
+}
+
+void MainScreen::show_thumbnail(std::string_view theme, const Image& large, const Image& small)
+{
+    m_side->theme_picker()->set_thumbnail(
+        theme, QPixmap::fromImage(to_qimage(large)), QPixmap::fromImage(to_qimage(small)));
+}
+
+void MainScreen::animate_ui(double)
+{
+    const TimerLogic::Labels& labels = m_logic.labels();
+    m_time->set_text(qs(labels.time));
+    m_time->setVisible(labels.time_shown);
+    m_time->set_opacity(labels.time_opacity);
+    m_time->set_color(to_qcolor(labels.time_color));
+    m_time->set_scale(labels.time_scale);
+    QString sub = qs(labels.subtitle);
+    if (sub != m_sub->text())
+        m_sub->setText(sub);
+    _update_pattern();
+    _update_logo();
+    _update_banner();
+}
+
+Vec2 MainScreen::picture_center() const
+{
+    QPointF c = QRectF(m_view->draw_rect_for()).center();
+    return { c.x(), c.y() };
+}
+
+bool MainScreen::pickers_shown() const
+{
+    return m_side->shown();
+}
+
+// --- the small animations ---
+
+void MainScreen::_update_pattern()
+{
+    double t = m_logic.anim_t();
+    // One tile is 64 px, so the drift has no seam and no end.
+    QPoint origin(int(std::floor(posmod(5 * t, 64) - 64)), int(std::floor(posmod(3 * t, 64) - 64)));
+    if (origin == m_tile_origin)
+        return;
+    m_tile_origin = origin;
+    m_view->set_backdrop_origin(origin);
+    update();
+}
+
+void MainScreen::_update_logo()
+{
+    double t = m_logic.anim_t();
+    bool chew = m_logic.running() && int(6 * t) % 2 == 0;
+    bool blink = posmod(t, 3.7) < 0.15;
+    std::string variant = chew ? "chew" : blink ? "blink" : "idle";
+    if (m_logic.finished())
+        variant = int(t) % 4 == 0 ? "idle" : "sleep";
+    if (variant == m_logo_variant)
+        return;
+    m_logo_variant = variant;
+    m_logo->set_image(*Sprites::get_img("mouse", variant, false, 2), chew ? 2 : 0);
+}
+
+void MainScreen::_update_banner()
+{
+    bool want = m_logic.finished() && m_logic.cfg().layout != "epure";
+    m_banner->setVisible(want);
+    if (!want)
+        return;
+    QString text = qs(m_logic.banner_text());
+    if (text != m_banner->text())
+        m_banner->set_text(text, text.size() < 12 ? 72 : 46);
+    double appear = std::clamp(m_logic.finish_t() / 0.45, 0.0, 1.0);
+    double scale = (1 - std::pow(1 - appear, 3)) * (1 + 0.12 * std::sin(PI * appear));
+    double t = m_logic.anim_t();
+    QRect pic = m_view->draw_rect_for().translated(m_view->mapTo(this, QPoint(0, 0)));
+    QPointF centre(m_view->mapTo(this, QPoint(0, 0)).x() + m_view->width() / 2.0,
+        pic.top() + 0.2 * pic.height() + 6 * std::sin(3 * t));
+    m_banner->place(centre, scale, 0.04 * std::sin(2.2 * t));
+    m_banner->raise();
+}
+
+// --- window ---
+
+void MainScreen::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(rect(), m_bg);
+    p.drawTiledPixmap(
+        QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), QPixmap::fromImage(m_tile));
+}
+
+void MainScreen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_split->setGeometry(rect());
+    m_version->adjustSize();
+    m_version->move(8, height() - 8 - m_version->height());
+    _on_resized();
+}
+
+void MainScreen::_on_resized()
+{
+    bool bare = m_logic.cfg().layout == "epure";
+    int px = bare ? std::clamp(int(0.14 * height()), 48, 180) : std::clamp(int(0.115 * height()), 48, 150);
+    m_time->set_pixel_size(px);
+}
+
+void MainScreen::_set_fullscreen(bool on)
+{
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void MainScreen::keyPressEvent(QKeyEvent* e)
+{
+    bool screen_key = e->key() == Qt::Key_F11 || e->key() == Qt::Key_F || e->key() == Qt::Key_Escape;
+    auto key = timer_key(e);
+    if (!key && !screen_key) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // Holding a key acts once.
+    if (e->isAutoRepeat())
+        return;
+    if (key)
+        m_logic.key(*key);
+    else if (e->key() == Qt::Key_Escape)
+        _set_fullscreen(false);
+    else
+        _set_fullscreen(!isFullScreen());
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "timer/screen_hooks.h"
+#include "timer/settings_file.h"
+#include "timer/timer_logic.h"
+#include "ui/picture_texture.h"
+#include "ui/sound_board.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Banner;
+class PixelView;
+class QFrame;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class ShadowText;
+class SidePanel;
+class SpriteLabel;
+
+// Whether the screen drives itself from a timer at the display's rate, or is stepped by hand.
+enum class FrameLoop { Running, Manual };
+
+// The app's one screen: the picture view, the time, the buttons, the routine chips, the banner
+// and the drifting pattern behind them, around the timer logic that it serves as its hooks.
+class MainScreen : public QWidget, private ScreenHooks {
+    Q_OBJECT
+
+public:
+    explicit MainScreen(SettingsFile file, FrameLoop loop = FrameLoop::Running, QWidget* parent = nullptr);
+    ~MainScreen() override;
+
+    // One frame with its measured elapsed seconds.
+    void frame(double delta);
+
+    TimerLogic& logic() { return m_logic; }
+    PixelView* view() const { return m_view; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // ScreenHooks
+    void play(std::string_view sound) override;
+    void pop(double amount) override;
+    void fade_from_current() override;
+    void show_picture(const Image& picture) override;
+    void sync_controls() override;
+    void update_steps_row() override;
+    void rebuild_routine_editor() override;
+    void apply_palette() override;
+    void apply_layout() override;
+    void style_accent() override;
+    void set_view_style(std::string_view style) override;
+    void show_thumbnail(std::string_view theme, const Image& large, const Image& small) override;
+    void animate_ui(double delta) override;
+    Vec2 picture_center() const override;
+    bool pickers_shown() const override;
+
+    void _build_ui();
+    QWidget* _build_column();
+    QPushButton* _icon_button(const std::string& icon, int scale, const QString& tip, const QString& text = {});
+    void _on_resized();
+    void _set_fullscreen(bool on);
+    void _update_logo();
+    void _update_banner();
+    void _update_pattern();
+    void _tick();
+
+    TimerLogic m_logic;
+    SoundBoard m_sounds;
+    PictureTexture m_tex;
+
+    QColor m_bg;
+    QImage m_tile;
+    QPoint m_tile_origin;
+
+    QWidget* m_split = nullptr;
+    SidePanel* m_side = nullptr;
+    SpriteLabel* m_logo = nullptr;
+    std::string m_logo_variant;
+    ShadowText* m_title = nullptr;
+    QPushButton* m_settings_btn = nullptr;
+    QGraphicsOpacityEffect* m_settings_opacity = nullptr;
+    PixelView* m_view = nullptr;
+    QWidget* m_steps_row = nullptr;
+    QHBoxLayout* m_steps_layout = nullptr;
+    ShadowText* m_time = nullptr;
+    QLabel* m_sub = nullptr;
+    QWidget* m_btn_row = nullptr;
+    QPushButton* m_play_btn = nullptr;
+    QLabel* m_version = nullptr;
+    Banner* m_banner = nullptr;
+    struct IconButton {
+        QPushButton* button;
+        std::string icon;
+        int scale;
+    };
+    std::vector<IconButton> m_icon_buttons;
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};

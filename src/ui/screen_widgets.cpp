@@ -1,0 +1,205 @@
+#include "ui/screen_widgets.h"
+
+#include "art/numeric.h"
+#include "ui/art_images.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int SHADOW_OFFSET = 4;
+
+// The banner's box: borders of 6 px, 12 below; room of 36 px left and right, 4 above, 8 below.
+constexpr int BOX_SIDE = 6;
+constexpr int BOX_BOTTOM = 12;
+constexpr int PAD_X = 36;
+constexpr int PAD_TOP = 4;
+constexpr int PAD_BOTTOM = 8;
+
+} // namespace
+
+QString font_family()
+{
+    static const QString family = [] {
+        int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Jersey10-Regular.ttf"));
+        QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
+
+QFont pixel_font(int px)
+{
+    QFont f(font_family());
+    f.setPixelSize(px);
+    return f;
+}
+
+ShadowText::ShadowText(Qt::Alignment align, QWidget* parent)
+    : QWidget(parent)
+    , m_align(align)
+    , m_font(pixel_font(28))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShadowText::set_text(const QString& text)
+{
+    if (text == m_text)
+        return;
+    bool wider = QFontMetrics(m_font).horizontalAdvance(text) != QFontMetrics(m_font).horizontalAdvance(m_text);
+    m_text = text;
+    if (wider)
+        updateGeometry();
+    update();
+}
+
+void ShadowText::set_pixel_size(int px)
+{
+    if (px == m_font.pixelSize())
+        return;
+    m_font.setPixelSize(px);
+    updateGeometry();
+    update();
+}
+
+void ShadowText::set_color(const QColor& c)
+{
+    if (c == m_color)
+        return;
+    m_color = c;
+    update();
+}
+
+void ShadowText::set_shadow(const QColor& c)
+{
+    m_shadow = c;
+    update();
+}
+
+void ShadowText::set_opacity(double opacity)
+{
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
+void ShadowText::set_scale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
+QSize ShadowText::sizeHint() const
+{
+    QFontMetrics fm(m_font);
+    return { fm.horizontalAdvance(m_text) + SHADOW_OFFSET, fm.height() + SHADOW_OFFSET };
+}
+
+void ShadowText::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(m_font);
+    p.setOpacity(m_opacity);
+    QPointF c = QRectF(rect()).center();
+    p.translate(c);
+    p.scale(m_scale, m_scale);
+    p.translate(-c);
+    QRect box = rect().adjusted(0, 0, -SHADOW_OFFSET, -SHADOW_OFFSET);
+    if (m_shadow.alpha() > 0) {
+        p.setPen(m_shadow);
+        p.drawText(box.translated(SHADOW_OFFSET, SHADOW_OFFSET), int(m_align | Qt::AlignVCenter), m_text);
+    }
+    p.setPen(m_color);
+    p.drawText(box, int(m_align | Qt::AlignVCenter), m_text);
+}
+
+SpriteLabel::SpriteLabel(QSize at_least, QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(at_least);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SpriteLabel::set_image(const Image& im, int lift)
+{
+    m_image = to_qimage(im);
+    m_lift = lift;
+    update();
+}
+
+void SpriteLabel::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QSize fit = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+    QRect at(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2 - m_lift), fit);
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(at, m_image);
+}
+
+Banner::Banner(QWidget* parent)
+    : QWidget(parent)
+    , m_font(pixel_font(72))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Banner::set_text(const QString& text, int pixel_size)
+{
+    m_text = text;
+    m_font.setPixelSize(pixel_size);
+    update();
+}
+
+void Banner::set_box(const QColor& fill, const QColor& ink)
+{
+    m_fill = fill;
+    m_ink = ink;
+    update();
+}
+
+QSize Banner::box_size() const
+{
+    QFontMetrics fm(m_font);
+    return { fm.horizontalAdvance(m_text) + 2 * PAD_X + 2 * BOX_SIDE,
+        fm.height() + PAD_TOP + PAD_BOTTOM + BOX_SIDE + BOX_BOTTOM };
+}
+
+void Banner::place(QPointF centre, double scale, double rotation)
+{
+    m_scale = scale;
+    m_rotation = rotation;
+    // Room for the box turned and overshooting.
+    QSize b = box_size();
+    int side = int(std::ceil(std::hypot(b.width(), b.height()) * 1.2 * std::max(1.0, scale)));
+    setGeometry(int(centre.x() - side / 2.0), int(centre.y() - side / 2.0), side, side);
+    update();
+}
+
+void Banner::paintEvent(QPaintEvent*)
+{
+    if (m_scale <= 0)
+        return;
+    QPainter p(this);
+    p.translate(QRectF(rect()).center());
+    p.rotate(m_rotation * 180.0 / PI);
+    p.scale(m_scale, m_scale);
+    QSize b = box_size();
+    QRect box(-b.width() / 2, -b.height() / 2, b.width(), b.height());
+    p.fillRect(box, m_ink);
+    p.fillRect(box.adjusted(BOX_SIDE, BOX_SIDE, -BOX_SIDE, -BOX_BOTTOM), m_fill);
+    QRect text = box.adjusted(BOX_SIDE + PAD_X, BOX_SIDE + PAD_TOP, -BOX_SIDE - PAD_X, -BOX_BOTTOM - PAD_BOTTOM);
+    p.setFont(m_font);
+    p.setPen(QColor(0, 0, 0, int(0.35 * 255 + 0.5)));
+    p.drawText(text.translated(SHADOW_OFFSET, SHADOW_OFFSET), Qt::AlignCenter, m_text);
+    p.setPen(Qt::white);
+    p.drawText(text, Qt::AlignCenter, m_text);
+}

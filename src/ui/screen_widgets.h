@@ -1,0 +1,89 @@
+#pragma once
+
+#include "art/image.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+// A line of text with a hard drop shadow, drawn at an opacity and a scale about its centre, so
+// that it can blink and pulse without moving anything around it.
+class ShadowText : public QWidget {
+public:
+    explicit ShadowText(Qt::Alignment align, QWidget* parent = nullptr);
+
+    void set_text(const QString& text);
+    const QString& text() const { return m_text; }
+    void set_pixel_size(int px);
+    int pixel_size() const { return m_font.pixelSize(); }
+    void set_color(const QColor& c);
+    QColor color() const { return m_color; }
+    void set_shadow(const QColor& c);
+    void set_opacity(double opacity);
+    double opacity() const { return m_opacity; }
+    void set_scale(double scale);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Qt::Alignment m_align;
+    QString m_text;
+    QFont m_font;
+    QColor m_color;
+    QColor m_shadow { 0, 0, 0, 0 };
+    double m_opacity = 1.0;
+    double m_scale = 1.0;
+};
+
+// An image enlarged to fit, its proportions kept and its pixels sharp, centred and lifted by a
+// number of pixels: the mouse beside the title.
+class SpriteLabel : public QWidget {
+public:
+    explicit SpriteLabel(QSize at_least, QWidget* parent = nullptr);
+
+    void set_image(const Image& im, int lift);
+    QSize sizeHint() const override { return minimumSize(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage m_image;
+    int m_lift = 0;
+};
+
+// The end banner: a box in the accent colour with a shadowed white text, grown, turned and moved
+// as a whole about its centre; it floats over everything and lets the pointer through.
+class Banner : public QWidget {
+public:
+    explicit Banner(QWidget* parent = nullptr);
+
+    void set_text(const QString& text, int pixel_size);
+    const QString& text() const { return m_text; }
+    void set_box(const QColor& fill, const QColor& ink);
+    // Centre in the parent's coordinates, scale on both axes and rotation in radians.
+    void place(QPointF centre, double scale, double rotation);
+    // The box's size at scale 1.
+    QSize box_size() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+    QColor m_fill;
+    QColor m_ink;
+    double m_scale = 1.0;
+    double m_rotation = 0.0;
+};
+
+// The family of the pixel font, the app's one asset; loaded on first use.
+QString font_family();
+// The pixel font at a pixel size.
+QFont pixel_font(int px);

@@ -1,0 +1,190 @@
+#include "art/timer_art.h"
+#include "screen_fixture.h"
+#include "timer/styles.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A point at a fraction of a turn from 12 o'clock, counter-clockwise, around the picture.
+QPoint on_dial(PixelView* view, double turn, double radius = 120)
+{
+    QPointF c = QRectF(view->draw_rect_for()).center();
+    return QPointF(c.x() - std::sin(2 * PI * turn) * radius, c.y() - std::cos(2 * PI * turn) * radius).toPoint();
+}
+
+std::vector<std::string> theme_ids()
+{
+    std::vector<std::string> ids;
+    for (const ThemeEntry& e : TimerArt::theme_list())
+        ids.push_back(e.id);
+    return ids;
+}
+
+} // namespace
+
+TEST(MainScreen, AClickOnThePictureStartsAndPauses)
+{
+    ShownScreen s;
+    QPoint centre = s.view()->draw_rect_for().center();
+    QTest::mouseClick(s.view(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(s.logic().running());
+    s.run(1.05);
+    QTest::mouseClick(s.view(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(s.logic().running());
+    EXPECT_NEAR(s.logic().remaining(), 298.95, 0.001);
+    s.run(0.1);
+    EXPECT_EQ(s.find<ShadowText>("time_label")->text().toStdString(), "04:59");
+    EXPECT_EQ(s.find<QLabel>("sub_label")->text().toStdString(), "En pause");
+}
+
+TEST(MainScreen, ADragAroundThePictureSetsWholeMinutesAndSavesThemOnRelease)
+{
+    ShownScreen s;
+    PixelView* view = s.view();
+    QTest::mousePress(view, Qt::LeftButton, {}, on_dial(view, 0.5));
+    QTest::mouseMove(view, on_dial(view, 0.5, 100)); // 20 px inward: past the threshold, at 6 o'clock
+    EXPECT_EQ(s.logic().total(), 30 * 60);
+    QTest::mouseMove(view, on_dial(view, 0.25));
+    EXPECT_EQ(s.logic().total(), 15 * 60);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, on_dial(view, 0.25));
+    EXPECT_FALSE(s.logic().running());
+    EXPECT_NE(read_file(s.cfg_path()).value_or("").find("duration = 900"), std::string::npos);
+}
+
+TEST(MainScreen, EachWheelNotchAddsOrRemovesAMinute)
+{
+    ShownScreen s;
+    PixelView* view = s.view();
+    for (int delta : { 120, 120, -120 }) {
+        QWheelEvent e(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, delta), Qt::NoButton, {},
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &e);
+    }
+    EXPECT_EQ(s.logic().total(), 6 * 60);
+}
+
+TEST(MainScreen, EveryKeyOfTheTableActsOnceHowEverLongItIsHeld)
+{
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::function<bool(ShownScreen&)> done;
+    };
+    auto running = [](ShownScreen& s) { return s.logic().running(); };
+    auto six_minutes = [](ShownScreen& s) { return s.logic().total() == 360; };
+    auto four_minutes = [](ShownScreen& s) { return s.logic().total() == 240; };
+    const std::string next_theme = TimerLogic::_cycle(theme_ids(), "mouse");
+    const Case cases[] = {
+        { "space", Qt::Key_Space, {}, running },
+        { "enter", Qt::Key_Return, {}, running },
+        { "keypad enter", Qt::Key_Enter, Qt::KeypadModifier, running },
+        { "up", Qt::Key_Up, {}, six_minutes },
+        { "plus", Qt::Key_Plus, {}, six_minutes },
+        { "keypad plus", Qt::Key_Plus, Qt::KeypadModifier, six_minutes },
+        { "equals", Qt::Key_Equal, {}, six_minutes },
+        { "down", Qt::Key_Down, {}, four_minutes },
+        { "minus", Qt::Key_Minus, {}, four_minutes },
+        { "keypad minus", Qt::Key_Minus, Qt::KeypadModifier, four_minutes },
+        { "theme", Qt::Key_T, {}, [&](ShownScreen& s) { return s.logic().cfg().theme == next_theme; } },
+        { "style", Qt::Key_S, {}, [](ShownScreen& s) { return s.view()->style() == "lisse"; } },
+        { "layout", Qt::Key_L, {}, [](ShownScreen& s) { return s.logic().cfg().layout == "libre"; } },
+        { "f11", Qt::Key_F11, {}, [](ShownScreen& s) { return s.screen->isFullScreen(); } },
+        { "f", Qt::Key_F, {}, [](ShownScreen& s) { return s.screen->isFullScreen(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownScreen s;
+        s.key(c.key, c.mods);
+        // The repeats of a held key change nothing more.
+        s.key(c.key, c.mods, true);
+        s.key(c.key, c.mods, true);
+        EXPECT_TRUE(ShownScreen::wait_until([&] { return c.done(s); }));
+    }
+}
+
+TEST(MainScreen, RestartsAndGoesToTheNextStepFromTheKeyboard)
+{
+    ShownScreen s;
+    s.key(Qt::Key_Space);
+    s.run(2.0);
+    s.key(Qt::Key_R);
+    EXPECT_FALSE(s.logic().running());
+    EXPECT_EQ(s.logic().remaining(), 300.0);
+
+    Cfg routine;
+    routine.routine_on = true;
+    routine.routine = { { "Habits", 60, "" }, { "Dents", 120, "" } };
+    ShownScreen r({ 1280, 800 }, routine);
+    r.key(Qt::Key_N);
+    EXPECT_EQ(r.logic().routine_idx(), 1);
+    EXPECT_EQ(r.logic().total(), 120.0);
+    r.key(Qt::Key_N); // at the last step: handled, nothing more
+    EXPECT_EQ(r.logic().routine_idx(), 1);
+}
+
+TEST(MainScreen, EscapeLeavesFullScreen)
+{
+    ShownScreen s;
+    s.key(Qt::Key_F11);
+    ASSERT_TRUE(ShownScreen::wait_until([&] { return s.screen->isFullScreen(); }));
+    s.key(Qt::Key_Escape);
+    EXPECT_TRUE(ShownScreen::wait_until([&] { return !s.screen->isFullScreen(); }));
+    // Nothing of it is stored.
+    EXPECT_FALSE(
+        std::filesystem::exists(s.cfg_path()) && read_file(s.cfg_path())->find("fullscreen") != std::string::npos);
+}
+
+TEST(MainScreen, LayoutsShowAndHideWhatTheyList)
+{
+    struct Case {
+        const char* layout;
+        bool side, title, buttons, subtitle;
+        double settings_opacity;
+    } cases[] = {
+        { "classique", false, true, true, true, 1.0 },
+        { "libre", true, true, true, true, 1.0 },
+        { "epure", false, false, false, false, 0.35 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Cfg cfg;
+        cfg.layout = c.layout;
+        ShownScreen s({ 1280, 800 }, cfg);
+        EXPECT_EQ(s.find<QWidget>("side")->isVisible(), c.side);
+        EXPECT_EQ(s.find<QWidget>("title_label")->isVisible(), c.title);
+        EXPECT_EQ(s.find<QWidget>("play_btn")->isVisible(), c.buttons);
+        EXPECT_EQ(s.find<QWidget>("sub_label")->isVisible(), c.subtitle);
+        auto* settings = s.find<QPushButton>("settings_btn");
+        EXPECT_TRUE(settings->isVisible());
+        EXPECT_DOUBLE_EQ(
+            qobject_cast<QGraphicsOpacityEffect*>(settings->graphicsEffect())->opacity(), c.settings_opacity);
+    }
+}
+
+TEST(MainScreen, TheDigitsFollowTheWindowsHeight)
+{
+    struct Case {
+        const char* layout;
+        int height;
+        int px;
+    } cases[] = {
+        { "classique", 600, 69 },
+        { "classique", 1080, 124 },
+        { "epure", 600, 84 },
+        { "epure", 1080, 151 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " " + c.layout);
+        Cfg cfg;
+        cfg.layout = c.layout;
+        ShownScreen s({ 1280, c.height }, cfg);
+        auto* time = s.find<ShadowText>("time_label");
+        EXPECT_TRUE(ShownScreen::wait_until([&] { return s.screen->height() == c.height; }));
+        EXPECT_EQ(time->pixel_size(), c.px);
+    }
+}

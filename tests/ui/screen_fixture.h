@@ -1,0 +1,62 @@
+#pragma once
+
+#include "qt_app.h"
+#include "timer/timer_fixture.h"
+#include "ui/main_screen.h"
+#include "ui/pixel_view.h"
+#include "ui/screen_widgets.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+// The real main screen on a settings file of its own, shown at a size and stepped by hand.
+class ShownScreen {
+public:
+    explicit ShownScreen(QSize size = { 1280, 800 }, const Cfg& cfg = Cfg())
+    {
+        qt_app();
+        write_file(cfg_path(), SettingsFile::format(cfg));
+        screen = std::make_unique<MainScreen>(SettingsFile(cfg_path()), FrameLoop::Manual);
+        screen->resize(size);
+        screen->show();
+        (void)QTest::qWaitForWindowExposed(screen.get());
+        QCoreApplication::processEvents();
+    }
+
+    std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
+    TimerLogic& logic() { return screen->logic(); }
+    PixelView* view() { return screen->view(); }
+    template <class W> W* find(const char* name) { return screen->findChild<W*>(QString::fromLatin1(name)); }
+
+    // Frames of 1/60 s for that many seconds, with the events of each frame.
+    void run(double seconds)
+    {
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
+            screen->frame(1.0 / 60);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void key(int key, Qt::KeyboardModifiers mods = {}, bool repeat = false)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(), repeat);
+        QApplication::sendEvent(screen.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, QString(), repeat);
+        QApplication::sendEvent(screen.get(), &release);
+    }
+
+    // Waits for what the window system does in its own time, such as a change of size.
+    static bool wait_until(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 3000)
+            QTest::qWait(10);
+        return done();
+    }
+
+    TempFolder folder;
+    std::unique_ptr<MainScreen> screen;
+};
