@@ -43,6 +43,12 @@ StylePicker::StylePicker(PickerSize size, int cols, PictureTexture* picture, Cho
         set_font_px(name, small ? 20 : 24);
         inside->addWidget(name);
 
+        // The box sinks 4 px while pressed; the preview and the name sink with it.
+        auto sink = [b, inside] { inside->setContentsMargins(8, b->isDown() || b->isChecked() ? 12 : 8, 8, 6); };
+        connect(b, &QAbstractButton::pressed, b, sink);
+        connect(b, &QAbstractButton::released, b, sink);
+        connect(b, &QAbstractButton::toggled, b, sink);
+
         _group->addButton(b);
         connect(b, &QAbstractButton::clicked, this, [on_style, id = std::string(row.id)] { on_style(id); });
         _buttons.emplace(std::string(row.id), b);

@@ -277,4 +277,27 @@ TEST_F(DialogTest, SyncingSetsEveryControlWithoutFiringIt)
     EXPECT_TRUE(s.dialog->check("half_signal")->isChecked());
 }
 
+TEST_F(DialogTest, TheSidePanelsTabsShowOnePageEachAndItsPickersChooseToo)
+{
+    DialogScreen& s = open("[reglages]\nlayout = \"libre\"\n");
+    EXPECT_TRUE(s.side->theme_picker()->isVisible());
+    EXPECT_FALSE(s.side->style_picker()->isVisible());
+    click(s.side->tab("styles"));
+    EXPECT_TRUE(s.side->style_picker()->isVisible());
+    EXPECT_FALSE(s.side->theme_picker()->isVisible());
+    EXPECT_TRUE(s.side->tab("styles")->isChecked());
+    EXPECT_FALSE(s.side->tab("themes")->isChecked());
+    EXPECT_EQ(s.take({ "play" }), Calls { "play blip" });
+
+    click(s.side->style_picker()->button("perles"));
+    EXPECT_EQ(saved().style, "perles");
+    EXPECT_TRUE(s.dialog->style_picker()->button("perles")->isChecked());
+    click(s.side->tab("themes"));
+    click(s.side->theme_picker()->button("party"));
+    EXPECT_EQ(saved().theme, "party");
+    click(s.side->presets()->button(900));
+    EXPECT_EQ(saved().duration, 900);
+    EXPECT_TRUE(s.dialog->presets()->button(900)->isChecked());
+}
+
 }
