@@ -10,11 +10,6 @@ namespace chenille {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
     const char* subtitle_for(double eaten)
     {
         if (eaten < 0.34)
@@ -43,11 +38,11 @@ std::unique_ptr<ThemeLayers> ChenilleTheme::build(const TimerState& st)
     L->mask = leaf_mask();
 
     const Color body = body_col(st.accent);
-    const Color yellower = body.lerp(hex("ffd84a"), 0.2f);
+    const Color yellower = body.lerp(Color::hex("ffd84a"), 0.2f);
     L->seg = { seg_img(body, 6.5), seg_img(yellower, 6.5), seg_img(body, 5.5), seg_img(yellower, 4.5) };
     L->seg_r = { 6.5, 6.5, 5.5, 4.5 };
     L->leg = body.darkened(0.45f);
-    const Color head = body.lerp(hex("ffd84a"), 0.12f);
+    const Color head = body.lerp(Color::hex("ffd84a"), 0.12f);
     for (Head v : { Head::Idle, Head::Chew, Head::Blink }) {
         auto& pair = L->head[int(v)];
         pair[int(Facing::Right)] = head_img(head, v);
@@ -77,7 +72,7 @@ void ChenilleTheme::draw(const TimerState& st, ThemeLayers& layers)
     const double frac = TimerArt::_progress(st);
     // The wedge rule with a bite, the bitten edge kept off the sky and the leaf's outline.
     art->_compose(L.full, L.base, frac, R, 3.0, 0.0, EDGE, &L.mask);
-    art->_ring_ticks(st, 58.5, hex("2f6b3a"));
+    art->_ring_ticks(st, 58.5, Color::hex("2f6b3a"));
     if (st.finished) {
         draw_end(L, st.finish_t, st.t);
         return;

@@ -12,16 +12,6 @@ namespace chenille {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
-    Image take(Pix& p)
-    {
-        return std::move(*p.img);
-    }
-
     void eye(Pix& p, int ex, Head variant)
     {
         if (variant == Head::Blink) {
@@ -43,7 +33,7 @@ namespace {
 
 Color body_col(const Color& accent)
 {
-    return is_green_accent(accent) ? accent.lerp(hex("c9e83c"), 0.45f) : accent;
+    return is_green_accent(accent) ? accent.lerp(Color::hex("c9e83c"), 0.45f) : accent;
 }
 
 Image seg_img(const Color& col, double rr)
@@ -57,11 +47,11 @@ Image seg_img(const Color& col, double rr)
     p.disc(c - 0.33 * rr, c - 0.42 * rr, 0.36 * rr, col.lightened(0.3f));
     p.px(trunc_int(c - 0.45 * rr), trunc_int(c - 0.6 * rr), col.lightened(0.65f));
     int sx = trunc_int(c + 0.25 * rr), sy = trunc_int(c - 0.55 * rr);
-    p.px(sx, sy, hex("ffe066"));
-    p.px(sx + 1, sy, hex("ffe066"));
-    p.px(sx, sy + 1, hex("f0b52a"));
-    p.px(sx + 1, sy + 1, hex("ffd84a"));
-    return take(p);
+    p.px(sx, sy, Color::hex("ffe066"));
+    p.px(sx + 1, sy, Color::hex("ffe066"));
+    p.px(sx, sy + 1, Color::hex("f0b52a"));
+    p.px(sx + 1, sy + 1, Color::hex("ffd84a"));
+    return std::move(*p.img);
 }
 
 Image head_img(const Color& col, Head variant)
@@ -73,8 +63,8 @@ Image head_img(const Color& col, Head variant)
     p.line(15, 12, 17, 4, INK);
     for (Vec2 knob : { Vec2 { 6.5, 4 }, Vec2 { 17, 4 } }) {
         p.disc(knob.x, knob.y, 2.6, INK);
-        p.disc(knob.x, knob.y, 1.7, hex("ffd84a"));
-        p.px(trunc_int(knob.x) - 1, trunc_int(knob.y) - 1, hex("fff6c8"));
+        p.disc(knob.x, knob.y, 1.7, Color::hex("ffd84a"));
+        p.px(trunc_int(knob.x) - 1, trunc_int(knob.y) - 1, Color::hex("fff6c8"));
     }
     p.disc(11.5, 19.5, 9.6, INK);
     p.disc(11.5, 19.5, 8.6, col.darkened(0.25f));
@@ -83,17 +73,17 @@ Image head_img(const Color& col, Head variant)
     p.px(8, 15, col.lightened(0.65f));
     eye(p, 13, variant);
     eye(p, 18, variant);
-    p.rect(10, 21, 2, 1, hex("ff8fa8"));
-    p.rect(19, 21, 2, 1, hex("ff8fa8"));
+    p.rect(10, 21, 2, 1, Color::hex("ff8fa8"));
+    p.rect(19, 21, 2, 1, Color::hex("ff8fa8"));
     if (variant == Head::Chew) {
         p.rect(16, 22, 4, 3, INK);
-        p.rect(17, 23, 2, 2, hex("b3474a"));
+        p.rect(17, 23, 2, 2, Color::hex("b3474a"));
     } else {
         p.px(15, 22, INK);
         p.px(19, 22, INK);
         p.rect(16, 23, 3, 1, INK);
     }
-    return take(p);
+    return std::move(*p.img);
 }
 
 void ChenilleTheme::draw_caterpillar(const ChenilleLayers& L, const TimerState& st, double frac)
@@ -162,7 +152,7 @@ void ChenilleTheme::draw_caterpillar(const ChenilleLayers& L, const TimerState& 
     for (int i = 0; i < 3; ++i) {
         double q = posmod(1.7 * t + i / 3.0, 1);
         Vec2 c = mouth + Vec2 { dir * (2 + 9 * q) + 2 * (i - 1), -9 * std::sin(PI * q) + 10 * q };
-        pix.rect(trunc_int(c.x), trunc_int(c.y), 2, 2, i == 1 ? hex("62b941") : EDGE);
+        pix.rect(trunc_int(c.x), trunc_int(c.y), 2, 2, i == 1 ? Color::hex("62b941") : EDGE);
     }
 }
 

@@ -13,28 +13,18 @@ namespace chenille {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
-    double bayer(int x, int y)
-    {
-        return TimerArt::_bayer(x, y);
-    }
-
     // The chrysalis shell at (x, dx from its axis) of a row of half width hw.
     Color shell(int x, int y, double dx, double hw, double u)
     {
-        Color c = hex("8cc152");
-        if (dx < -0.45 * hw || (dx < -0.2 * hw && bayer(x, y) < 0.5))
-            c = hex("b8e07a");
-        else if (dx > 0.55 * hw || (dx > 0.3 * hw && bayer(x, y) < 0.35))
-            c = hex("5f9438");
+        Color c = Color::hex("8cc152");
+        if (dx < -0.45 * hw || (dx < -0.2 * hw && TimerArt::_bayer(x, y) < 0.5))
+            c = Color::hex("b8e07a");
+        else if (dx > 0.55 * hw || (dx > 0.3 * hw && TimerArt::_bayer(x, y) < 0.35))
+            c = Color::hex("5f9438");
         if ((y == 18 || y == 24 || y == 29) && std::abs(dx) < hw - 1)
             c = c.darkened(0.18f);
         if (u > 0.26 && u < 0.32)
-            c = dx < -1 ? hex("ffe066") : dx < 3 ? hex("f5c542") : hex("d99a26");
+            c = dx < -1 ? Color::hex("ffe066") : dx < 3 ? Color::hex("f5c542") : Color::hex("d99a26");
         return c;
     }
 
@@ -53,7 +43,7 @@ namespace {
             if (e1 > 0.66)
                 return accent.darkened(0.45f);
             if (e1 < 0.2)
-                return accent.lerp(hex("ffd84a"), 0.5f);
+                return accent.lerp(Color::hex("ffd84a"), 0.5f);
             if (dy + 0.18 * ux < -8 && e1 < 0.5)
                 return accent.lightened(0.25f);
             return accent;
@@ -61,10 +51,10 @@ namespace {
         double e2 = std::pow((ux - 6) / 6.8, 2) + std::pow((dy - 6.5) / 6, 2);
         if (e2 <= 1) {
             if (spots && within(ux, dy, 6.5, 7, 2))
-                return hex("4fb3f0");
+                return Color::hex("4fb3f0");
             if (spots && within(ux, dy, 6.5, 7, 2.8))
                 return Color::white();
-            return e2 > 0.62 ? hex("e0782a") : hex("ffcf4a");
+            return e2 > 0.62 ? Color::hex("e0782a") : Color::hex("ffcf4a");
         }
         return Color::transparent();
     }
@@ -105,15 +95,15 @@ Image chrysalis(double open)
             Color c = shell(x, y, dx, hw, u);
             double ad = std::abs(dx + 0.5);
             if (open > 0 && ad < w - 1)
-                c = hex("2e3f1c");
+                c = Color::hex("2e3f1c");
             else if (open > 0 && ad < w)
-                c = hex("eef8cc");
+                c = Color::hex("eef8cc");
             im.set_pixel(x, y, c);
         }
     }
-    im.set_pixel(6, 13, hex("e4f6b8"));
-    im.set_pixel(6, 14, hex("e4f6b8"));
-    im.set_pixel(5, 16, hex("d2efa0"));
+    im.set_pixel(6, 13, Color::hex("e4f6b8"));
+    im.set_pixel(6, 14, Color::hex("e4f6b8"));
+    im.set_pixel(5, 16, Color::hex("d2efa0"));
     Sprites::_outline(im);
     return im;
 }
@@ -143,11 +133,11 @@ Image butterfly(double sx, const Color& accent)
                 im.set_pixel(x, y, c);
         }
     Pix p(std::make_shared<Image>(std::move(im)));
-    p.rect(27, 16, 1, 23, hex("4a3a5a"));
-    p.rect(28, 16, 1, 23, hex("6a5880"));
+    p.rect(27, 16, 1, 23, Color::hex("4a3a5a"));
+    p.rect(28, 16, 1, 23, Color::hex("6a5880"));
     Sprites::_outline(*p.img);
     p.disc(28, 14, 3.2, INK);
-    p.disc(28, 14, 2.2, hex("6a5880"));
+    p.disc(28, 14, 2.2, Color::hex("6a5880"));
     p.line(26, 12, 22, 5, INK);
     p.line(29, 12, 33, 5, INK);
     p.rect(21, 3, 2, 2, INK);
@@ -168,7 +158,7 @@ void ChenilleTheme::draw_end(const ChenilleLayers& L, double ft, double t)
     std::string& subtitle = art->info.subtitle;
     const Image& chrys = chrysalis_at(L, ft);
 
-    pix.rect(72, 30, 1, 3, hex("f4f0e8")); // the silk thread
+    pix.rect(72, 30, 1, 3, Color::hex("f4f0e8")); // the silk thread
 
     const Image* fly = nullptr;
     Vec2 fly_at = EMERGE;

@@ -12,11 +12,6 @@ namespace dino {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
     constexpr std::string_view LEAF_ROWS[] = {
         "llg..",
         "lggg.",
@@ -114,7 +109,7 @@ void DinoTheme::draw(const TimerState& st, ThemeLayers& layers)
     const double frac = TimerArt::_progress(st);
     // Along both cut lines the leaves show darkened, never a flat colour.
     art->_compose(L.full, L.base, st.finished ? 0 : frac, R, 3.0, 0.6);
-    art->_ring_ticks(st, 50, hex("4a3d5c"));
+    art->_ring_ticks(st, 50, Color::hex("4a3d5c"));
     draw_smoke(L, t);
     art->_bird(posmod(7 * t + 120, 200) - 30, 30 + 2 * std::sin(0.8 * t), t);
     if (st.finished) {

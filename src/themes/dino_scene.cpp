@@ -15,16 +15,6 @@ namespace dino {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
-    double bayer(int x, int y)
-    {
-        return TimerArt::_bayer(x, y);
-    }
-
     Vec2 offset(int x, int y)
     {
         return { x + 0.5 - TimerArt::C, y + 0.5 - TimerArt::C };
@@ -32,32 +22,32 @@ namespace {
 
     void sky(Pix& p)
     {
-        static constexpr std::array<Color, 5> BANDS
-            = { hex("8fd0ea"), hex("b0def0"), hex("d4eeea"), hex("f6ecc8"), hex("fbdcae") };
+        static constexpr std::array<Color, 5> BANDS = { Color::hex("8fd0ea"), Color::hex("b0def0"),
+            Color::hex("d4eeea"), Color::hex("f6ecc8"), Color::hex("fbdcae") };
         dithered_sky(p, BANDS, 112);
         for (int y = 0; y <= 35; ++y)
             for (int x = 0; x <= 35; ++x) {
                 double d = std::hypot(x + 0.5 - 15, y + 0.5 - 15);
                 if (d < 7.5)
-                    p.px(x, y, hex("fff6c4"));
+                    p.px(x, y, Color::hex("fff6c4"));
                 else if (d < 9)
-                    p.px(x, y, hex("ffe69a"));
-                else if (d < 15 && bayer(x, y) < (15 - d) / 12)
-                    mix_pixel(*p.img, x, y, hex("fff6d8"), 0.6f);
+                    p.px(x, y, Color::hex("ffe69a"));
+                else if (d < 15 && TimerArt::_bayer(x, y) < (15 - d) / 12)
+                    mix_pixel(*p.img, x, y, Color::hex("fff6d8"), 0.6f);
             }
         struct Cloud {
             double cx, cy, s;
         };
         for (Cloud c : { Cloud { 24, 46, 0.8 }, Cloud { 128, 22, 0.55 }, Cloud { 104, 8, 0.45 } })
-            puffy_cloud(p, c.cx, c.cy, c.s, hex("d8eef2"));
+            puffy_cloud(p, c.cx, c.cy, c.s, Color::hex("d8eef2"));
     }
 
     void volcano(Pix& p)
     {
         for (int x = 0; x < p.w; ++x) {
             int hy = round_int(92 + 6 * std::sin(0.06 * x + 1) + 2 * std::sin(0.17 * x));
-            p.rect(x, hy, 1, 120 - hy, hex("c3bddb"));
-            p.px(x, hy, hex("d5d0e8"));
+            p.rect(x, hy, 1, 120 - hy, Color::hex("c3bddb"));
+            p.px(x, hy, Color::hex("d5d0e8"));
         }
         for (int y = 64; y <= 119; ++y) {
             double hw = 5 + 0.62 * (y - 64) + 8 * std::pow((y - 64) / 40.0, 2);
@@ -65,23 +55,23 @@ namespace {
                 double dx = x + 0.5 - 127;
                 if (std::abs(dx) > hw + 1)
                     continue;
-                Color c = hex("8a7288");
+                Color c = Color::hex("8a7288");
                 if (std::abs(dx) > hw)
-                    c = hex("6f5a7c");
-                else if (dx < -0.25 * hw || (dx < 0.1 * hw && bayer(x, y) < 0.5))
-                    c = hex("a8909f");
+                    c = Color::hex("6f5a7c");
+                else if (dx < -0.25 * hw || (dx < 0.1 * hw && TimerArt::_bayer(x, y) < 0.5))
+                    c = Color::hex("a8909f");
                 bool left_streak = y >= 65 && y <= 72 && std::abs(dx + 2 + 0.35 * (y - 64)) < 0.8;
                 bool right_streak = y >= 65 && y <= 69 && std::abs(dx - 1.5 - 0.2 * (y - 64)) < 0.8;
                 if (left_streak || right_streak)
-                    c = y < 69 ? hex("ff8a3a") : hex("e0603a");
+                    c = y < 69 ? Color::hex("ff8a3a") : Color::hex("e0603a");
                 p.px(x, y, c);
             }
         }
-        p.rect(122, 64, 11, 1, hex("6f5a7c"));
-        p.rect(123, 63, 9, 1, hex("6f5a7c"));
-        p.rect(123, 64, 9, 1, hex("ff9a42"));
-        p.rect(124, 64, 6, 1, hex("ffd060"));
-        p.rect(122, 65, 11, 1, hex("c05a3a"));
+        p.rect(122, 64, 11, 1, Color::hex("6f5a7c"));
+        p.rect(123, 63, 9, 1, Color::hex("6f5a7c"));
+        p.rect(123, 64, 9, 1, Color::hex("ff9a42"));
+        p.rect(124, 64, 6, 1, Color::hex("ffd060"));
+        p.rect(122, 65, 11, 1, Color::hex("c05a3a"));
     }
 
     void hills(Pix& p)
@@ -89,18 +79,21 @@ namespace {
         for (int x = 0; x < p.w; ++x) {
             int hy = round_int(106 + 3 * std::sin(0.09 * x + 0.3) + 1.5 * std::sin(0.23 * x));
             for (int y = hy; y <= 125; ++y)
-                p.px(x, y, y == hy ? hex("a9d690") : y > hy + 3 && bayer(x, y) < 0.2 ? hex("7fb86f") : hex("8ec47c"));
+                p.px(x, y,
+                    y == hy                                          ? Color::hex("a9d690")
+                        : y > hy + 3 && TimerArt::_bayer(x, y) < 0.2 ? Color::hex("7fb86f")
+                                                                     : Color::hex("8ec47c"));
         }
         Rng rng(4);
         for (int px : { 8, 30, 112, 136 }) {
             int h = rng.integer(12, 18);
             for (int k = 0; k < h; ++k)
-                p.px(px + trunc_int(1.5 * std::sin(0.25 * k)), 108 - k, hex("7d9a6a"));
+                p.px(px + trunc_int(1.5 * std::sin(0.25 * k)), 108 - k, Color::hex("7d9a6a"));
             int tx = px + trunc_int(1.5 * std::sin(0.25 * h)), ty = 108 - h;
             for (double a : { -2.6, -2.0, -1.2, -0.5, 0.1 })
                 for (int s = 1; s <= 5; ++s)
                     p.px(tx + trunc_int(std::cos(a) * s), ty + trunc_int(0.7 * std::sin(a) * s + 0.08 * s * s),
-                        hex("6ea563"));
+                        Color::hex("6ea563"));
         }
     }
 
@@ -109,19 +102,19 @@ namespace {
         for (int x = 0; x < p.w; ++x) {
             int gy = round_int(122 + 1.5 * std::sin(0.07 * x + 2) + 0.8 * std::sin(0.19 * x));
             for (int y = gy; y < p.h; ++y) {
-                Color c = y > gy + 6 && bayer(x, y) < 0.25 ? hex("84bf4c") : hex("96cc56");
-                p.px(x, y, y == gy ? hex("6fae44") : y == gy + 1 ? hex("b8e07a") : c);
+                Color c = y > gy + 6 && TimerArt::_bayer(x, y) < 0.25 ? Color::hex("84bf4c") : Color::hex("96cc56");
+                p.px(x, y, y == gy ? Color::hex("6fae44") : y == gy + 1 ? Color::hex("b8e07a") : c);
             }
         }
-        p.ellipse(72, 134, 26, 5, hex("c9a86a"));
-        p.ellipse(72, 133, 24, 3.6, hex("d9bd82"));
+        p.ellipse(72, 134, 26, 5, Color::hex("c9a86a"));
+        p.ellipse(72, 133, 24, 3.6, Color::hex("d9bd82"));
         Rng rng(9);
         for (int i = 0; i < 140; ++i) {
             int x = rng.integer(0, 143), y = rng.integer(126, 143);
             if (std::abs(x - 72) < 24 && std::abs(y - 134) < 4)
                 continue; // on the sand
-            p.px(x, y, hex("6fae44"));
-            p.px(x, y - 1, rng.unit() < 0.5 ? hex("b0dc76") : hex("6fae44"));
+            p.px(x, y, Color::hex("6fae44"));
+            p.px(x, y - 1, rng.unit() < 0.5 ? Color::hex("b0dc76") : Color::hex("6fae44"));
         }
         struct Stone {
             double x, y, r;
@@ -129,8 +122,8 @@ namespace {
         for (Stone s : { Stone { 50, 139, 3.0 }, Stone { 96, 140, 2.5 }, Stone { 86, 133, 1.8 },
                  Stone { 128, 138, 2.6 }, Stone { 16, 136, 2.0 } }) {
             p.ellipse(s.x, s.y, s.r + 1, 0.7 * s.r + 1, INK);
-            p.ellipse(s.x, s.y, s.r, 0.7 * s.r, hex("a59cab"));
-            p.px(trunc_int(s.x - 0.4 * s.r), trunc_int(s.y - 0.3 * s.r), hex("d8d2dc"));
+            p.ellipse(s.x, s.y, s.r, 0.7 * s.r, Color::hex("a59cab"));
+            p.px(trunc_int(s.x - 0.4 * s.r), trunc_int(s.y - 0.3 * s.r), Color::hex("d8d2dc"));
         }
     }
 
@@ -140,15 +133,15 @@ namespace {
             for (int x = 0; x < im.width(); ++x) {
                 double r = offset(x, y).length();
                 if (r < 46)
-                    mix_pixel(im, x, y, hex("f6fbec"), 0.38f);
+                    mix_pixel(im, x, y, Color::hex("f6fbec"), 0.38f);
                 else if (r < 47 && (x + y) % 3 != 0)
-                    mix_pixel(im, x, y, hex("78a86a"), 0.55f);
+                    mix_pixel(im, x, y, Color::hex("78a86a"), 0.55f);
             }
     }
 
     void tree(Pix& p)
     {
-        const Color bark = hex("8a5a34"), light = hex("b07a48"), dark = hex("6a3e22");
+        const Color bark = Color::hex("8a5a34"), light = Color::hex("b07a48"), dark = Color::hex("6a3e22");
         struct Limb {
             int x0, y0, x1, y1, th;
         };
@@ -192,7 +185,7 @@ namespace {
                 Color c = bark;
                 if (u < 0.2)
                     c = light;
-                else if (u > 0.72 || (u > 0.55 && bayer(x, y) < 0.5))
+                else if (u > 0.72 || (u > 0.55 && TimerArt::_bayer(x, y) < 0.5))
                     c = dark;
                 if ((x == 70 || x == 75) && (y / 4) % 3 != 0)
                     c = c.darkened(0.18f);
@@ -203,7 +196,7 @@ namespace {
         }
         p.rect(59, 131, 26, 1, INK);
         p.ellipse(73, 112, 2.2, 3, INK);
-        p.ellipse(73, 112.5, 1.2, 2, hex("3a2418"));
+        p.ellipse(73, 112.5, 1.2, 2, Color::hex("3a2418"));
     }
 
     void frond(Pix& p, Vec2 pos, double a, double ln, int bend)
@@ -220,13 +213,13 @@ namespace {
             for (int sd : { -1, 1 }) {
                 Vec2 tip = nxt + sd * (4 * (1 - u * u) + 1) * nv + 1.5 * d;
                 bool inner = sd * bend < 0;
-                Color c = inner ? hex("6cbf4e") : hex("4f9f40");
+                Color c = inner ? Color::hex("6cbf4e") : Color::hex("4f9f40");
                 line(nxt, tip, c);
                 line(nxt + d, tip, c);
                 if (inner)
-                    p.px(round_int(tip.x), round_int(tip.y), hex("9ad870"));
+                    p.px(round_int(tip.x), round_int(tip.y), Color::hex("9ad870"));
             }
-            line(pos, nxt, hex("3f7f36"));
+            line(pos, nxt, Color::hex("3f7f36"));
             pos = nxt;
             a += bend * 0.075 * (0.5 + u);
         }
@@ -245,7 +238,7 @@ namespace {
                 double ln = (13 + 4 * (2 - std::abs(k - 2))) * f.s;
                 frond(p, { f.bx, f.by }, a, ln, k < 2 ? -1 : 1);
             }
-        scene.outlined(*p.img, 0, 0, hex("24502a"));
+        scene.outlined(*p.img, 0, 0, Color::hex("24502a"));
     }
 
     // The tone index of a clump picture pixel; 1, the crown's own colour, for any other.
@@ -320,7 +313,7 @@ std::vector<uint8_t> crown(const std::vector<uint8_t>& scene)
             }
             // Darker toward the lower right, lighter toward the upper left, dithered.
             int k = tone_of(leaves.img->pixel_unchecked(x, y));
-            double light = -(0.6 * d.x + 0.8 * d.y) / R, b = bayer(x, y);
+            double light = -(0.6 * d.x + 0.8 * d.y) / R, b = TimerArt::_bayer(x, y);
             if (light < -0.3 && b < (-light - 0.3) * 1.6)
                 --k;
             else if (light > 0.35 && b < (light - 0.35) * 1.4)
@@ -329,11 +322,11 @@ std::vector<uint8_t> crown(const std::vector<uint8_t>& scene)
         }
     for (auto [x, y] :
         { std::pair { 50, 50 }, { 92, 46 }, { 60, 92 }, { 98, 86 }, { 76, 64 }, { 40, 76 }, { 84, 104 } }) {
-        p.px(x, y, hex("ff6b5a"));
-        p.px(x + 1, y, hex("e04a3a"));
-        p.px(x, y + 1, hex("e04a3a"));
-        p.px(x + 1, y + 1, hex("b8332a"));
-        p.px(x, y - 1, hex("ffd0c0"));
+        p.px(x, y, Color::hex("ff6b5a"));
+        p.px(x + 1, y, Color::hex("e04a3a"));
+        p.px(x, y + 1, Color::hex("e04a3a"));
+        p.px(x + 1, y + 1, Color::hex("b8332a"));
+        p.px(x, y - 1, Color::hex("ffd0c0"));
     }
     return p.img->data();
 }
@@ -343,9 +336,9 @@ Image puff(int r)
     int side = 2 * r + 4;
     Pix p(side, side);
     double c = side / 2.0;
-    p.disc(c, c, r + 1, hex("b9aec8"));
-    p.disc(c + 0.5, c + 0.5, r, hex("d9d2e4"));
-    p.disc(c - 0.6, c - 0.6, r - 0.8, hex("f4f1f7"));
+    p.disc(c, c, r + 1, Color::hex("b9aec8"));
+    p.disc(c + 0.5, c + 0.5, r, Color::hex("d9d2e4"));
+    p.disc(c - 0.6, c - 0.6, r - 0.8, Color::hex("f4f1f7"));
     return std::move(*p.img);
 }
 

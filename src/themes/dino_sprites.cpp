@@ -12,11 +12,6 @@ namespace dino {
 
 namespace {
 
-    constexpr Color hex(std::string_view text)
-    {
-        return Color::hex(text);
-    }
-
     // Down to and including row `bottom`.
     void column_block(Pix& p, int x, int y, int w, int bottom, const Color& c)
     {
@@ -53,12 +48,13 @@ namespace {
 
 Color dino_col(const Color& accent)
 {
-    return is_green_accent(accent) ? accent.lerp(hex("c6e24a"), 0.5f) : accent;
+    return is_green_accent(accent) ? accent.lerp(Color::hex("c6e24a"), 0.5f) : accent;
 }
 
 std::array<Color, 6> pal(const Color& dc)
 {
-    return { INK, dc.darkened(0.3f), dc, dc.lightened(0.3f), dc.lerp(INK, 0.28f), dc.lerp(hex("fff4cf"), 0.62f) };
+    return { INK, dc.darkened(0.3f), dc, dc.lightened(0.3f), dc.lerp(INK, 0.28f),
+        dc.lerp(Color::hex("fff4cf"), 0.62f) };
 }
 
 Image disc_img(int r, const Color& c)
@@ -146,12 +142,12 @@ Image dino_head(const Color& dc, Head v)
         p.px(10 + o, 6, Color::white());
         p.rect(10, 4, 3, 1, INK);
     }
-    p.rect(11, 10, 2, 1, hex("ff8fa8"));
+    p.rect(11, 10, 2, 1, Color::hex("ff8fa8"));
 
     switch (v) {
     case Head::Chew: // with a leaf sticking out in front
         p.rect(3, 11, 5, 3, INK);
-        p.rect(4, 12, 3, 1, hex("7a2a36"));
+        p.rect(4, 12, 3, 1, Color::hex("7a2a36"));
         p.px(1, 12, TONES[3]);
         p.px(2, 12, TONES[3]);
         for (int x : { 0, 1, 2 })
@@ -162,13 +158,13 @@ Image dino_head(const Color& dc, Head v)
     case Head::Munch: // a puffed cheek and bits of leaf
         p.px(3, 11, INK);
         p.rect(4, 12, 4, 1, INK);
-        p.rect(10, 10, 3, 2, hex("ff8fa8"));
+        p.rect(10, 10, 3, 2, Color::hex("ff8fa8"));
         p.px(2, 12, TONES[2]);
         p.px(3, 13, TONES[0]);
         break;
     case Head::Happy: // an open smile
         p.rect(3, 11, 6, 1, INK);
-        p.rect(4, 12, 4, 1, hex("7a2a36"));
+        p.rect(4, 12, 4, 1, Color::hex("7a2a36"));
         p.rect(5, 13, 2, 1, INK);
         p.px(8, 12, INK);
         break;
@@ -198,7 +194,8 @@ void tri(Pix& p, Vec2 a, Vec2 b, Vec2 c, const Color& col)
 
 Image ptero(int f)
 {
-    const Color body = hex("ef8f5e"), dark = hex("c8653e"), wing = hex("f6b48a"), dark_wing = hex("d98a62");
+    const Color body = Color::hex("ef8f5e"), dark = Color::hex("c8653e"), wing = Color::hex("f6b48a"),
+                dark_wing = Color::hex("d98a62");
     Pix p(30, 22);
     if (f == 0) { // wings up
         tri(p, { 15, 10 }, { 20, 10 }, { 27, 1 }, dark_wing);
@@ -212,7 +209,7 @@ Image ptero(int f)
     p.line(19, 12, 25, 13, dark);
     p.ellipse(16, 11.5, 5, 2.8, dark);
     p.ellipse(15.6, 11, 4.6, 2.3, body);
-    p.ellipse(15, 12.5, 3, 1, hex("fbd3a8"));
+    p.ellipse(15, 12.5, 3, 1, Color::hex("fbd3a8"));
     if (f == 2) { // perched, wings folded
         p.ellipse(18, 10.5, 4.5, 2.4, dark_wing);
         p.ellipse(17.5, 10, 3.6, 1.5, wing);
@@ -222,12 +219,12 @@ Image ptero(int f)
     p.disc(9.5, 8.5, 2.8, body);
     p.line(11, 7, 16, 4, body, 2);
     p.px(16, 4, dark);
-    p.rect(2, 9, 6, 2, hex("f6d06a"));
-    p.rect(1, 10, 2, 1, hex("f6d06a"));
-    p.rect(3, 10, 5, 1, hex("d9a43a"));
+    p.rect(2, 9, 6, 2, Color::hex("f6d06a"));
+    p.rect(1, 10, 2, 1, Color::hex("f6d06a"));
+    p.rect(3, 10, 5, 1, Color::hex("d9a43a"));
     p.px(9, 7, INK);
     p.px(9, 6, Color::white());
-    p.px(11, 10, hex("ff8fa8"));
+    p.px(11, 10, Color::hex("ff8fa8"));
     return pad_outline(*p.img);
 }
 

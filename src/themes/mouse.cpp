@@ -15,8 +15,6 @@ namespace mouse {
 
 namespace {
 
-    constexpr Color WHITE = Color::white();
-
     struct MouseLayers : ThemeLayers {
         EatenDisc::Layers disc;
         std::array<std::shared_ptr<const Image>, 2> sleep; // breath out, breath in
@@ -51,8 +49,8 @@ namespace {
                 int x = trunc_int(15 + 5 * w + 2 * std::sin(7 * q + 1.5 * t + 2 * w));
                 int y = trunc_int(16 - 18 * q);
                 double a = 0.65 * (1 - q);
-                p.px(x, y, WHITE.with_alpha(float(a)));
-                p.px(x + 1, y, WHITE.with_alpha(float(0.6 * a)));
+                p.px(x, y, Color::white().with_alpha(float(a)));
+                p.px(x + 1, y, Color::white().with_alpha(float(0.6 * a)));
             }
     }
 

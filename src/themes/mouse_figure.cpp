@@ -19,7 +19,6 @@ namespace {
     constexpr Color PINK_D = Color::hex("dd7c99");
     constexpr Color NOSE = Color::hex("ec6a8c");
     constexpr Color MOUTH = Color::hex("5c2a3c");
-    constexpr Color WHITE = Color::white();
 
     // The texts of the looks, in the order of their enums: the cache key is made of them.
     constexpr std::array<const char*, 5> EYE_NAMES = { "open", "up", "blink", "happy", "closed" };
@@ -58,16 +57,16 @@ namespace {
         case Eye::Open:
             p.rect(29, 13, 3, 5, INK);
             p.rect(28, 14, 1, 3, INK);
-            p.px(29, 14, WHITE);
-            p.px(29, 15, WHITE);
-            p.px(30, 14, WHITE);
+            p.px(29, 14, Color::white());
+            p.px(29, 15, Color::white());
+            p.px(30, 14, Color::white());
             p.px(31, 17, Color::hex("6a5f80"));
             break;
         case Eye::Up:
             p.rect(29, 12, 3, 5, INK);
             p.rect(28, 13, 1, 3, INK);
-            p.px(30, 12, WHITE);
-            p.px(31, 13, WHITE);
+            p.px(30, 12, Color::white());
+            p.px(31, 13, Color::white());
             break;
         case Eye::Blink:
             p.rect(28, 16, 4, 1, INK);
@@ -97,7 +96,7 @@ namespace {
             break;
         case Mouth::Nibble:
             p.rect(33, 22, 5, 3, MOUTH);
-            p.rect(36, 22, 2, 2, WHITE);
+            p.rect(36, 22, 2, 2, Color::white());
             p.px(34, 24, PINK_D);
             break;
         case Mouth::Chew:
@@ -106,7 +105,7 @@ namespace {
         case Mouth::Wide:
             p.ellipse(34.5, 24.5, 3.4, 3.4, MOUTH);
             p.ellipse(34.5, 26.4, 2.0, 1.2, PINK_D);
-            p.px(36, 21, WHITE);
+            p.px(36, 21, Color::white());
             break;
         case Mouth::Smile:
             p.px(33, 23, INK);
@@ -144,8 +143,8 @@ Image Figure::paint(const Look& look)
     if (look.full) {
         p.disc(21.5, 32.5, 8.4, Color::hex("e2d8e2"));
         p.disc(21, 32, 7.6, BELLY);
-        p.px(19, 29, WHITE);
-        p.px(20, 28, WHITE);
+        p.px(19, 29, Color::white());
+        p.px(20, 28, Color::white());
     } else {
         p.ellipse(21.5, 33, 6.0, 7.2, Color::hex("e2d8e2"));
         p.ellipse(21, 32.6, 5.4, 6.6, BELLY);
@@ -213,7 +212,7 @@ Image Figure::sleeping(const Color& accent, double breath)
 
     ke(41, 33, 11, 4.6, Color::hex("d9cfc4")); // pillow
     ke(40.6, 32.4, 10.4, 4.0, Color::hex("fbf5ea"));
-    ke(38, 31.4, 5, 1.2, WHITE);
+    ke(38, 31.4, 5, 1.2, Color::white());
 
     p.line(1, 29, 5, 35, PINK_D, 2); // tail, in image pixels
     p.line(5, 35, 9, 44, PINK_D, 2);
@@ -284,9 +283,9 @@ Image Figure::sleeping(const Color& accent, double breath)
     }
     p.rect(39, 24, 21, 4, Color::hex("fbf6ee")); // brim
     p.rect(39, 27, 21, 1, Color::hex("ddd5cc"));
-    p.px(41, 25, WHITE);
+    p.px(41, 25, Color::white());
     kd(21, 4, 3.1, Color::hex("fbf6ee")); // pompom
-    kp(20, 3, WHITE);
+    kp(20, 3, Color::white());
     kp(22.2, 5.8, Color::hex("ddd5cc"));
 
     Sprites::_outline(im);

@@ -15,13 +15,7 @@ namespace {
 
     constexpr int S = TimerArt::S;
     constexpr Vec2 PC = { 72, 75 }; // centre of the plate's top face
-    constexpr Color WHITE = Color::white();
     constexpr Color PROP_SHADOW = { 0.16f, 0.08f, 0.04f, 0.28f };
-
-    double bay(int x, int y)
-    {
-        return TimerArt::_bayer(x, y);
-    }
 
     void strawberry(Pix& p, Vec2 c, int leaf_dx)
     {
@@ -72,7 +66,7 @@ namespace {
         p.ellipse(135, 17, 5.8, 4.4, INK);
         p.ellipse(135, 17, 4.8, 3.4, Color::hex("c3ccd8"));
         p.ellipse(134.4, 16.4, 3.4, 2.2, Color::hex("e9eef4"));
-        p.px(133, 15, WHITE);
+        p.px(133, 15, Color::white());
     }
 
     void napkin(Image& im)
@@ -133,14 +127,14 @@ void paint_table(Image& im)
             if (in_beam) {
                 double border
                     = std::min({ sx, 40 - sx, sy + 2, 52 - sy, std::abs(sx - 20) - 1.6, std::abs(sy - 25) - 1.6 });
-                if (border > 1.5 || bay(x, y) < 0.5)
+                if (border > 1.5 || TimerArt::_bayer(x, y) < 0.5)
                     c = c.lerp(SUN, py == 0 ? 0.2f : 0.42f);
             }
 
             double v = std::pow((x - 72) / 72.0, 2) + std::pow((y - 70) / 74.0, 2);
-            if (v - 1.05 > 0.7 * bay(x, y))
+            if (v - 1.05 > 0.7 * TimerArt::_bayer(x, y))
                 c = c.darkened(0.12f);
-            if (v - 1.55 > 0.6 * bay(x, y))
+            if (v - 1.55 > 0.6 * TimerArt::_bayer(x, y))
                 c = c.darkened(0.1f);
             im.set_pixel(x, y, c);
         }
@@ -165,7 +159,7 @@ void paint_plate(Image& im, const Color& accent, Rng& rng)
             double r = std::hypot(dx, dy);
             double rs = std::hypot(cx - 72, cy - 78); // the plate's underside, 3 px lower
             double light = -(0.62 * dx + 0.78 * dy) / std::max(r, 1e-9);
-            double b = bay(x, y);
+            double b = TimerArt::_bayer(x, y);
             if (r >= 63 && rs >= 63) {
                 double d = std::hypot(cx - 76, cy - 81);
                 if (d < 60 || (d < 63 && b < 0.5))
@@ -183,7 +177,7 @@ void paint_plate(Image& im, const Color& accent, Rng& rng)
             } else if (r >= 52.5) {
                 c = light < -0.35 || (light < -0.1 && b < 0.5) ? Color::hex("dbe2eb") : Color::hex("eef2f7");
                 if ((r > 58.8 && r < 60.2 && light > 0.55) || (r < 53.6 && light < 0))
-                    c = WHITE;
+                    c = Color::white();
                 if (r >= 55 && r < 56.9) {
                     c = accent;
                     if (light > 0.6 && r < 56)
@@ -273,7 +267,7 @@ void paint_cheese(Image& im, Rng& rng)
             if (r >= 50)
                 continue;
             double light = -(0.62 * dx + 0.78 * dy) / 50;
-            double b = bay(x, y);
+            double b = TimerArt::_bayer(x, y);
             Color c;
             if (r >= 49) {
                 c = dy < 0 || std::abs(dx) > 48.5 ? INK : Color::hex("b0651d");
@@ -337,7 +331,7 @@ Image cheese_side()
         double u = (x + 0.5 - 72) / 50;
         for (int k = 1; k <= 6; ++k) {
             int y = *rim + k;
-            double v = 1 + 1.6 * u + 0.8 * (bay(x, y) - 0.5); // the rind lit from the left
+            double v = 1 + 1.6 * u + 0.8 * (TimerArt::_bayer(x, y) - 0.5); // the rind lit from the left
             Color c = v < 0.6 ? Color::hex("eba23e") : v < 1.5 ? Color::hex("d4862c") : Color::hex("b0681f");
             if (k == 1)
                 c = c.lightened(0.18f);
@@ -349,7 +343,7 @@ Image cheese_side()
         }
         side.set_pixel(x, *rim + 7, INK);
         side.set_pixel(x, *rim + 8, SHADOW_BAND);
-        if (bay(x, *rim + 9) < 0.5)
+        if (TimerArt::_bayer(x, *rim + 9) < 0.5)
             side.set_pixel(x, *rim + 9, SHADOW_BAND);
     }
     return side;

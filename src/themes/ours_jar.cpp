@@ -17,17 +17,11 @@ namespace {
         return x + 0.5 - JX;
     }
 
-    Color pixel_color(const Image& im, int x, int y)
-    {
-        const uint8_t* p = im.pixel_unchecked(x, y);
-        return Color::from_rgba8(p[0], p[1], p[2], p[3]);
-    }
-
     // Mixes an opaque pixel of the layer toward `to`; leaves empty pixels alone.
     void mix_opaque(Image& im, int x, int y, const Color& to, float w)
     {
         if (im.contains(x, y) && im.pixel_unchecked(x, y)[3] > 0)
-            im.set_pixel(x, y, pixel_color(im, x, y).lerp(to, w));
+            im.set_pixel(x, y, im.get_pixel(x, y).lerp(to, w));
     }
 
     Color rim_glass(int y, double dx, double d)
@@ -82,7 +76,7 @@ namespace {
                 else if (y >= Y_BOT)
                     p.px(x, y, bottom_glass(y, dx, d));
                 else
-                    p.px(x, y, body_glass(pixel_color(scene, x, y), x, y, dx, d));
+                    p.px(x, y, body_glass(scene.get_pixel(x, y), x, y, dx, d));
             }
         }
     }

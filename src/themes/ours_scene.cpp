@@ -13,24 +13,13 @@ namespace {
 
     constexpr int S = TimerArt::S;
 
-    double bay(int x, int y)
-    {
-        return TimerArt::_bayer(x, y);
-    }
-
-    Color pixel_color(const Image& im, int x, int y)
-    {
-        const uint8_t* p = im.pixel_unchecked(x, y);
-        return Color::from_rgba8(p[0], p[1], p[2], p[3]);
-    }
-
     void sky(Pix& p)
     {
         static constexpr std::array<Color, 4> BANDS
             = { Color::hex("a6dbee"), Color::hex("bfe6ef"), Color::hex("d8f0ea"), Color::hex("eef4d8") };
         for (int y = 0; y < S; ++y)
             for (int x = 0; x < S; ++x) {
-                int band = std::clamp(int(std::floor(3.0 * y / 66 + 0.9 * (bay(x, y) - 0.5))), 0, 3);
+                int band = std::clamp(int(std::floor(3.0 * y / 66 + 0.9 * (TimerArt::_bayer(x, y) - 0.5))), 0, 3);
                 p.px(x, y, BANDS[band]);
             }
     }
@@ -68,8 +57,8 @@ namespace {
             for (int x = 0; x < S; ++x) {
                 double u = x - 0.55 * y;
                 bool in_shaft = (u > 46 && u < 58) || (u > 70 && u < 76);
-                if (in_shaft && bay(x, y) < 0.3)
-                    p.px(x, y, pixel_color(*p.img, x, y).lightened(0.18f));
+                if (in_shaft && TimerArt::_bayer(x, y) < 0.3)
+                    p.px(x, y, p.img->get_pixel(x, y).lightened(0.18f));
             }
     }
 
@@ -85,7 +74,7 @@ namespace {
                     c = EDGE;
                 else if (y == gy + 1)
                     c = LIT;
-                else if (y > gy + 12 && bay(x, y) < 0.3)
+                else if (y > gy + 12 && TimerArt::_bayer(x, y) < 0.3)
                     c = SHADE;
                 p.px(x, y, c);
             }
@@ -123,9 +112,9 @@ namespace {
                 Color c = BARK;
                 if (u < 2)
                     c = EDGE;
-                else if (u < 4 && bay(x, y) < 0.5)
+                else if (u < 4 && TimerArt::_bayer(x, y) < 0.5)
                     c = EDGE_2;
-                else if (x > 138 && bay(x, y) < 0.45)
+                else if (x > 138 && TimerArt::_bayer(x, y) < 0.45)
                     c = SHADE;
                 p.px(x, y, c);
             }
@@ -205,7 +194,7 @@ namespace {
                 Color c = WOOD;
                 if (u < 0.1)
                     c = LIT;
-                else if (u > 0.8 || (u > 0.65 && bay(x, y) < 0.5))
+                else if (u > 0.8 || (u > 0.65 && TimerArt::_bayer(x, y) < 0.5))
                     c = SHADE;
                 bool bark_line = x == 99 || x == 108 || x == 118 || x == 125;
                 if (bark_line && (x + y) % 5 != 0)
@@ -225,15 +214,14 @@ namespace {
 
     void mushroom(Pix& p, int x, int y)
     {
-        static constexpr Color WHITE = Color::hex("ffffff");
         p.rect(x - 2, y - 3, 5, 5, INK);
         p.rect(x - 1, y - 3, 3, 4, Color::hex("f6ead6"));
         p.ellipse(x + 0.5, y - 4, 6, 4, INK);
         p.ellipse(x + 0.5, y - 4.5, 5, 3, Color::hex("e8433f"));
         p.rect(x - 4, y - 3, 10, 1, INK);
-        p.px(x - 2, y - 6, WHITE);
-        p.px(x + 2, y - 5, WHITE);
-        p.px(x + 3, y - 7, WHITE);
+        p.px(x - 2, y - 6, Color::white());
+        p.px(x + 2, y - 5, Color::white());
+        p.px(x + 3, y - 7, Color::white());
         p.px(x - 3, y - 5, Color::hex("ff8a7a"));
     }
 

@@ -17,7 +17,6 @@ namespace sheep {
 namespace {
 
     constexpr int S = TimerArt::S;
-    constexpr Color WHITE = Color::white();
 
     struct SheepLayers : ThemeLayers {
         EatenDisc::Layers disc;
@@ -41,7 +40,7 @@ namespace {
     // Two clouds drifting right through the open sky; night greys them.
     void clouds(Pix& p, double t, const std::vector<uint8_t>& sky, double night)
     {
-        const Color upper = WHITE.lerp(Color::hex("8e8fbf"), float(night));
+        const Color upper = Color::white().lerp(Color::hex("8e8fbf"), float(night));
         const Color lower = Color::hex("dceff8").lerp(Color::hex("6f6fa0"), float(night));
         Image& im = *p.img;
         for (int k = 0; k < 2; ++k) {
@@ -116,15 +115,15 @@ namespace {
         int x = std::clamp(right ? trunc_int(anchor.x) + 2 : trunc_int(anchor.x) - 21, 1, 124);
         int y = std::max(trunc_int(anchor.y) - 11, 1);
         TimerArt::_round_rect(p, x - 1, y - 1, 21, 13, 4, INK);
-        TimerArt::_round_rect(p, x, y, 19, 11, 3, WHITE);
+        TimerArt::_round_rect(p, x, y, 19, 11, 3, Color::white());
         p.rect(x + 1, y + 9, 17, 1, Color::hex("e6e1ee"));
         // The tail points down toward the sheep.
         int tx = right ? x + 3 : x + 14;
         int outer = right ? tx : tx + 2;
-        p.rect(tx, y + 11, 3, 1, WHITE);
+        p.rect(tx, y + 11, 3, 1, Color::white());
         p.px(tx - 1, y + 11, INK);
         p.px(tx + 3, y + 11, INK);
-        p.px(outer, y + 12, WHITE);
+        p.px(outer, y + 12, Color::white());
         p.px(right ? tx - 1 : tx + 3, y + 12, INK);
         p.px(tx + 1, y + 12, INK);
         p.px(outer, y + 13, INK);

@@ -24,7 +24,6 @@ namespace {
     constexpr Color LEG = Color::hex("463e4f");
     constexpr Color HOOF = Color::hex("2c2632");
     constexpr Color EAR_PINK = Color::hex("e78fa8");
-    constexpr Color WHITE = Color::white();
 
     // The texts of the looks, in the order of their enums: the cache key is made of them.
     constexpr std::array<const char*, 4> POSE_NAMES = { "stand", "graze", "lie", "walk" };
@@ -178,9 +177,9 @@ namespace {
             p.px(ex + 2, eyp, Color::hex("b4a9c0"));
             return;
         case Eye::Happy:
-            p.rect(ex - 1, eyp - 1, 3, 1, WHITE);
-            p.px(ex - 2, eyp, WHITE);
-            p.px(ex + 2, eyp, WHITE);
+            p.rect(ex - 1, eyp - 1, 3, 1, Color::white());
+            p.px(ex - 2, eyp, Color::white());
+            p.px(ex + 2, eyp, Color::white());
             return;
         case Eye::Open:
         case Eye::Left:
@@ -188,11 +187,11 @@ namespace {
             break;
         }
         Vec2 c = f.at(ey);
-        p.disc(c.x + 0.5, c.y + 0.5, std::max(2.5 * f.s, 1.8), WHITE);
+        p.disc(c.x + 0.5, c.y + 0.5, std::max(2.5 * f.s, 1.8), Color::white());
         int ox = eye == Eye::Left ? -1 : 0; // toward the back of the head
         int oy = eye == Eye::Up ? -1 : 0;
         p.rect(ex + ox, eyp - 1 + oy, 2, 2, INK);
-        p.px(ex + ox, eyp - 1 + oy, lamb ? INK : WHITE);
+        p.px(ex + ox, eyp - 1 + oy, lamb ? INK : Color::white());
     }
 
     void bell_and_bow(Painter& f, Vec2 hd, const Color& accent)

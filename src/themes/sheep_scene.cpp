@@ -14,13 +14,7 @@ namespace sheep {
 namespace {
 
     constexpr int S = TimerArt::S;
-    constexpr Color WHITE = Color::white();
     constexpr Color BLOSSOM_HEART = Color::hex("f2a93b");
-
-    double bay(int x, int y)
-    {
-        return TimerArt::_bayer(x, y);
-    }
 
     double horizon(int x)
     {
@@ -44,7 +38,7 @@ namespace {
             double h = horizon(x);
             double h2 = 22 + 4 * std::sin(0.045 * x + 2); // the far hills
             for (int y = 0; y < S; ++y) {
-                double b = bay(x, y);
+                double b = TimerArt::_bayer(x, y);
                 Color c;
                 if (y < h) {
                     c = SKY[std::clamp(int(std::floor(3.4 * y / h + 0.9 * (b - 0.5))), 0, 3)];
@@ -101,7 +95,7 @@ namespace {
             double a = TAU * rng.unit();
             double d = (r - 3) * rng.unit();
             int bx = trunc_int(x + std::cos(a) * d), by = trunc_int(y + std::sin(a) * d);
-            p.px(bx, by, WHITE);
+            p.px(bx, by, Color::white());
             p.px(bx + 1, by, Color::hex("ffd84a"));
         }
     }
@@ -168,7 +162,7 @@ void paint_path_and_ground(Pix& p, Rng& rng)
             double r = std::hypot(dx, dy);
             if (r >= 63.5)
                 continue;
-            double b = bay(x, y);
+            double b = TimerArt::_bayer(x, y);
             if (r > 62) { // a dithered border into the land
                 if (b < 0.5)
                     im.set_pixel(x, y, im.get_pixel(x, y).lerp(dark_sand, 0.5f));
@@ -287,7 +281,7 @@ void paint_meadow(Pix& p, Rng& rng)
             if (r >= 54)
                 continue;
             double light = -(0.62 * dx + 0.78 * dy) / 54;
-            double b = bay(x, y);
+            double b = TimerArt::_bayer(x, y);
             Color c = GRASS[std::clamp(int(std::floor(1.6 + 1.4 * light + (b - 0.5))), 0, 2)];
             if (light > 0.55 && r > 40 && r < 50 && b < 1.6 * (light - 0.45))
                 c = Color::hex("8fd65c");
@@ -340,7 +334,7 @@ Image meadow_side()
             side.set_pixel(x, *rim + k, c);
         }
         for (int k = 4; k <= 6; ++k)
-            if (k == 4 || bay(x, *rim + k) < 0.4)
+            if (k == 4 || TimerArt::_bayer(x, *rim + k) < 0.4)
                 side.set_pixel(x, *rim + k, GRASS_SHADOW.with_alpha(0.28f));
     }
     return side;
@@ -358,7 +352,7 @@ Image cloud_shadow()
             double inside = -1;
             for (const Blob& b : BLOBS)
                 inside = std::max(inside, 1 - std::hypot(x + 0.5 - b.x, 1.25 * (y + 0.5 - b.y)) / b.r);
-            if (inside > 0.12 || (inside > 0 && bay(x, y) < 0.5))
+            if (inside > 0.12 || (inside > 0 && TimerArt::_bayer(x, y) < 0.5))
                 im.set_pixel(x, y, Color(0.08f, 0.14f, 0.25f, 0.17f));
         }
     return im;
