@@ -70,6 +70,8 @@ public:
     // --- disc geometry ---
     static double _progress(const TimerState& st);
     static Vec2 _polar(double frac, double r);
+    // Offset of the centre of pixel (x, y) from the picture centre.
+    static Vec2 _from_centre(int x, int y) { return {x + 0.5 - C, y + 0.5 - C}; }
     // Ordered-dither threshold (BAYER + 0.5) / 16 of a pixel.
     static double _bayer(int x, int y) { return (BAYER[(x & 3) + 4 * (y & 3)] + 0.5) / 16.0; }
     void _set_base(const std::vector<uint8_t>& data);

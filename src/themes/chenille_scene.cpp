@@ -16,12 +16,6 @@ namespace chenille {
 
 namespace {
 
-    // Offset of a pixel centre from the picture centre.
-    Vec2 offset(int x, int y)
-    {
-        return { x + 0.5 - TimerArt::C, y + 0.5 - TimerArt::C };
-    }
-
     double leaf_rl(double dx, double dy)
     {
         double r = std::max(std::sqrt(dx * dx + dy * dy), 0.001);
@@ -109,7 +103,7 @@ namespace {
             std::vector<double> rl(TimerArt::S * TimerArt::S);
             for (int y = 0; y < TimerArt::S; ++y)
                 for (int x = 0; x < TimerArt::S; ++x) {
-                    Vec2 d = offset(x, y);
+                    Vec2 d = TimerArt::_from_centre(x, y);
                     rl[y * TimerArt::S + x] = leaf_rl(d.x, d.y);
                 }
             return rl;
@@ -122,7 +116,7 @@ namespace {
     {
         if (x < 0 || y < 0 || x >= TimerArt::S || y >= TimerArt::S)
             return -1;
-        return outline_radii()[y * TimerArt::S + x] - offset(x, y).length();
+        return outline_radii()[y * TimerArt::S + x] - TimerArt::_from_centre(x, y).length();
     }
 
     // The pale leaf with a dotted rim, and the shadow the real leaf casts right and down.
@@ -238,7 +232,7 @@ std::vector<uint8_t> whole_leaf(const std::vector<uint8_t>& scene)
     Image leaf(TimerArt::S, TimerArt::S, scene);
     for (int y = 0; y < leaf.height(); ++y)
         for (int x = 0; x < leaf.width(); ++x) {
-            Vec2 d = offset(x, y);
+            Vec2 d = TimerArt::_from_centre(x, y);
             double rl = outline_radii()[y * TimerArt::S + x], r = d.length();
             if (r >= R || r >= rl)
                 continue;

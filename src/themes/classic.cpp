@@ -84,16 +84,10 @@ double sign(double v)
     return v < 0 ? -1.0 : 1.0;
 }
 
-// Pixel centre relative to the picture centre.
-Vec2 from_centre(int x, int y)
-{
-    return { x + 0.5 - C, y + 0.5 - C };
-}
-
 // The case is shaded from the depth of each pixel inside the rounded square of the picture.
 Color case_colour(int x, int y)
 {
-    const Vec2 p = from_centre(x, y);
+    const Vec2 p = TimerArt::_from_centre(x, y);
     const double half = C - CASE_R;
     const double qx = std::abs(p.x) - half, qy = std::abs(p.y) - half;
     const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
@@ -127,7 +121,7 @@ Color case_colour(int x, int y)
 // The bevelled rim round the face, with the face's inner shadow under its upper-left side.
 Color face_ring_colour(int x, int y, double r)
 {
-    const Vec2 p = from_centre(x, y);
+    const Vec2 p = TimerArt::_from_centre(x, y);
     const double lit = (p.x * LIGHT.x + p.y * LIGHT.y) / r;
     if (r >= 68.5)
         return lit < -0.2 ? CASE_HI : lit > 0.3 ? CASE_SH : CASE_2;
@@ -143,7 +137,7 @@ void paint_case_and_face(Pix& p)
 {
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            const double r = from_centre(x, y).length();
+            const double r = TimerArt::_from_centre(x, y).length();
             p.px(x, y, r >= 62.5 && r <= 69.7 ? face_ring_colour(x, y, r) : case_colour(x, y));
         }
     p.disc(C, C, 62.6, FACE);
@@ -201,7 +195,7 @@ void paint_scale(Pix& p, double sc, bool show_ticks)
 // The accent disc, lit from the upper left, with a bright arc on its upper-left rim.
 Color disc_colour(int x, int y, const Color& a)
 {
-    const Vec2 p = from_centre(x, y);
+    const Vec2 p = TimerArt::_from_centre(x, y);
     const double r = p.length();
     const double th = TimerArt::_bayer(x, y);
     if (r >= 49)
@@ -227,7 +221,7 @@ std::vector<uint8_t> make_disc(const Color& accent)
     Pix p(S, S);
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x)
-            if (from_centre(x, y).length() < DISC_R)
+            if (TimerArt::_from_centre(x, y).length() < DISC_R)
                 p.px(x, y, disc_colour(x, y, accent));
     return p.img->data();
 }
@@ -254,7 +248,7 @@ Image make_flash(const std::vector<uint8_t>& base, const Color& accent)
     const auto soft = FACE.lerp(accent, 0.15f).to_rgba8();
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            const Vec2 p = from_centre(x, y);
+            const Vec2 p = TimerArt::_from_centre(x, y);
             uint8_t* px = flash.pixel_unchecked(x, y);
             if (p.x * p.x + p.y * p.y >= GLASS_R2 || px[0] / 255.0 < 0.8 || px[1] / 255.0 < 0.8)
                 continue;
@@ -304,7 +298,7 @@ void paint_glint(Pix& p, double t)
         const float alpha = std::abs(k) <= 1 ? 0.3f : std::abs(k) <= 3 ? 0.18f : 0.08f;
         const Color light = Color::white().with_alpha(alpha);
         for (int x = std::max(0, s - (S - 1)); x <= std::min(S - 1, s); ++x) {
-            const Vec2 q = from_centre(x, s - x);
+            const Vec2 q = TimerArt::_from_centre(x, s - x);
             if (q.x * q.x + q.y * q.y < GLASS_R2)
                 p.px(x, s - x, light);
         }

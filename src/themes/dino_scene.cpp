@@ -15,11 +15,6 @@ namespace dino {
 
 namespace {
 
-    Vec2 offset(int x, int y)
-    {
-        return { x + 0.5 - TimerArt::C, y + 0.5 - TimerArt::C };
-    }
-
     void sky(Pix& p)
     {
         static constexpr std::array<Color, 5> BANDS = { Color::hex("8fd0ea"), Color::hex("b0def0"),
@@ -131,7 +126,7 @@ namespace {
     {
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x) {
-                double r = offset(x, y).length();
+                double r = TimerArt::_from_centre(x, y).length();
                 if (r < 46)
                     mix_pixel(im, x, y, Color::hex("f6fbec"), 0.38f);
                 else if (r < 47 && (x + y) % 3 != 0)
@@ -298,7 +293,7 @@ std::vector<uint8_t> crown(const std::vector<uint8_t>& scene)
     Pix p(std::make_shared<Image>(TimerArt::S, TimerArt::S, scene));
     for (int y = 24; y <= 120; ++y)
         for (int x = 24; x <= 120; ++x) {
-            Vec2 d = offset(x, y);
+            Vec2 d = TimerArt::_from_centre(x, y);
             double r = d.length();
             double rr = 46.4 - 1.6 * std::abs(std::sin(11 * std::atan2(d.y, d.x)));
             if (r >= rr)

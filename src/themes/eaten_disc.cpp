@@ -22,8 +22,8 @@ EatenDisc::Layers::Layers()
 
 bool EatenDisc::covers(int x, int y) const
 {
-    double dx = x + 0.5 - C, dy = y + 0.5 - C;
-    return dx * dx + dy * dy < m_shape.R * m_shape.R;
+    const Vec2 d = TimerArt::_from_centre(x, y);
+    return d.x * d.x + d.y * d.y < m_shape.R * m_shape.R;
 }
 
 std::optional<int> EatenDisc::rim_row(int x) const

@@ -262,7 +262,7 @@ void paint_cheese(Image& im, Rng& rng)
     static constexpr std::array<Color, 3> PASTE = { Color::hex("eaa935"), Color::hex("f7c443"), Color::hex("ffd95c") };
     for (int y = 21; y <= 123; ++y)
         for (int x = 21; x <= 123; ++x) {
-            double dx = x + 0.5 - 72, dy = y + 0.5 - 72;
+            const auto [dx, dy] = TimerArt::_from_centre(x, y);
             double r = std::hypot(dx, dy);
             if (r >= 50)
                 continue;

@@ -158,7 +158,7 @@ void paint_path_and_ground(Pix& p, Rng& rng)
     const Color dark_sand = Color::hex("b39461");
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            double dx = x + 0.5 - 72, dy = y + 0.5 - 72;
+            const auto [dx, dy] = TimerArt::_from_centre(x, y);
             double r = std::hypot(dx, dy);
             if (r >= 63.5)
                 continue;
@@ -276,7 +276,7 @@ void paint_meadow(Pix& p, Rng& rng)
     static constexpr std::array<Color, 3> GRASS = { Color::hex("4c9a35"), Color::hex("5fae3f"), Color::hex("74c24a") };
     for (int y = 17; y <= 127; ++y)
         for (int x = 17; x <= 127; ++x) {
-            double dx = x + 0.5 - 72, dy = y + 0.5 - 72;
+            const auto [dx, dy] = TimerArt::_from_centre(x, y);
             double r = std::hypot(dx, dy);
             if (r >= 54)
                 continue;
