@@ -104,6 +104,24 @@ public:
 
     // The minute-mark spacing shared by the tick ring and the themes.
     static double _tick_step(double total);
+    // Calls mark(f, major) for each minute mark of a run of `total` seconds, one every
+    // _tick_step: f is the angle fraction where the cut stands when that much time is left, from
+    // 0 (noon) on, the mark a whole turn on left out; major marks fall on whole five minutes.
+    // A total of zero or less has none.
+    template <typename Mark>
+    static void _minute_marks(double total, Mark&& mark)
+    {
+        if (total <= 0)
+            return;
+        const double step = _tick_step(total);
+        const int n = int(std::floor(total / step + 0.001));
+        for (int i = 0; i <= n; ++i) {
+            const double f = i * step / total;
+            if (f >= 0.9999 && i > 0)
+                continue;
+            mark(f, std::lround(i * step) % 300 == 0 || step >= 300);
+        }
+    }
 
 private:
     static void write_layer_key(const TimerState& st, std::string& key);

@@ -212,16 +212,8 @@ void paint_plate(Image& im, const Color& accent, Rng& rng)
 
 void paint_ticks(Pix& p, double total)
 {
-    if (total <= 0)
-        return;
-    double step = TimerArt::_tick_step(total);
-    int n = int(std::floor(total / step + 0.001));
     const Vec2 o = Vec2 { 72, 72 } - PC;
-    for (int i = 0; i <= n; ++i) {
-        double f = i * step / total;
-        if (f >= 0.9999 && i > 0)
-            continue;
-        bool major = std::lround(i * step) % 300 == 0 || step >= 300;
+    TimerArt::_minute_marks(total, [&](double f, bool major) {
         double r0 = major ? 57.3 : 57.6, r1 = major ? 60.6 : 59.8;
         Vec2 d = { -std::sin(TAU * f), -std::cos(TAU * f) };
         double od = o.x * d.x + o.y * d.y;
@@ -236,7 +228,7 @@ void paint_ticks(Pix& p, double total)
             else
                 p.px(int(std::floor(q.x)), int(std::floor(q.y)), Color::hex("8d95a8"));
         }
-    }
+    });
 }
 
 void paint_cheese(Image& im, Rng& rng)

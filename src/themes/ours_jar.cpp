@@ -235,15 +235,11 @@ void jar_ticks(Image& scene, Image& honey, double total)
 {
     static constexpr Color GLASS_MARK = Color::hex("5d8696"), GLASS_GLINT = Color::hex("8fb3c0"),
                            HONEY_MARK = Color::hex("8f4708");
-    double step = TimerArt::_tick_step(total);
-    int n = int(std::floor(total / step + 0.001));
-    for (int i = 1; i <= n; ++i) {
-        double f = i * step / total;
-        if (f >= 0.9999)
-            continue;
-        // The row the surface stands at when i steps are left.
+    TimerArt::_minute_marks(total, [&](double f, bool major) {
+        if (f == 0)
+            return; // the empty jar needs no mark
+        // The row the surface stands at when that much time is left.
         int y = round_int(Y_BOT - 48 * f);
-        bool major = round_int(i * step) % 300 == 0 || step >= 300;
         int xr = int(std::floor(JX + jar_half_width(y) - 1.5)) - 1;
         for (int k = 0; k < (major ? 6 : 3); ++k) {
             scene.set_pixel(xr - k, y, GLASS_MARK);
@@ -251,7 +247,7 @@ void jar_ticks(Image& scene, Image& honey, double total)
         }
         if (major)
             scene.set_pixel(xr - 6, y, GLASS_GLINT);
-    }
+    });
 }
 
 void surface_spans(std::array<int, 144>& sx0, std::array<int, 144>& sx1)

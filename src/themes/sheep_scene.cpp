@@ -203,15 +203,7 @@ void paint_path_and_ground(Pix& p, Rng& rng)
 
 void paint_ticks(Pix& p, double total)
 {
-    if (total <= 0)
-        return;
-    double step = TimerArt::_tick_step(total);
-    int n = int(std::floor(total / step + 0.001));
-    for (int i = 0; i <= n; ++i) {
-        double f = i * step / total;
-        if (f >= 0.9999 && i > 0)
-            continue;
-        bool major = std::lround(i * step) % 300 == 0 || step >= 300;
+    TimerArt::_minute_marks(total, [&](double f, bool major) {
         Vec2 q = TimerArt::_polar(f, 57.8);
         int x = int(std::floor(q.x)), y = int(std::floor(q.y));
         if (major) {
@@ -221,7 +213,7 @@ void paint_ticks(Pix& p, double total)
             p.rect(x - 1, y - 2, 3, 4, Color::hex("6b5638"));
             p.rect(x, y - 1, 1, 2, Color::hex("fffaf0"));
         }
-    }
+    });
 }
 
 void paint_fence(Pix& p, FenceHalf half)
