@@ -68,6 +68,14 @@ QString accent_button_style(const Color& a, const PaletteColors& pal)
         { a.darkened(0.15f), ink, 4, 4 }, { a.darkened(0.1f), ink, 4, 4 }, { pal.btn.darkened(0.1f), ink });
 }
 
+QString color_button_style(const Color& c, const PaletteColors& pal, bool night)
+{
+    const Color& ink = pal.ink;
+    const Box chosen { c, night ? Color::white() : ink, 8, 4, 8 };
+    return button_states(QStringLiteral("QPushButton"), { c, ink }, { c.lightened(0.15f), ink }, chosen, chosen,
+        { pal.btn.darkened(0.1f), ink });
+}
+
 QString chip_style(const Color& bg, const Color& border, int bottom)
 {
     return QStringLiteral("QFrame#chip { %1 }").arg(Box { bg, border, bottom, 0, 4, 14, 2, 4 }.css());

@@ -29,5 +29,7 @@ QString css_color(const Color& c);
 QString screen_style_sheet(const PaletteColors& pal, const QString& font_family);
 // The play button's boxes in the accent colour a.
 QString accent_button_style(const Color& a, const PaletteColors& pal);
+// The boxes of the colour button of colour c: the chosen one wears a thick frame, white at night.
+QString color_button_style(const Color& c, const PaletteColors& pal, bool night);
 // The box of a routine chip (a frame named "chip"): the button box with room 14 px left and right, 2 above, 4 below.
 QString chip_style(const Color& bg, const Color& border, int bottom);

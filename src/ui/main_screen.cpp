@@ -6,6 +6,8 @@
 #include "ui/box_styles.h"
 #include "ui/panel_builders.h"
 #include "ui/pixel_view.h"
+#include "ui/routine_editor.h"
+#include "ui/settings_dialog.h"
 #include "ui/screen_widgets.h"
 #include "ui/side_panel.h"
 #include "ui/style_picker.h"
@@ -119,6 +121,13 @@ void MainScreen::_build_ui()
 
     m_version = new QLabel(QStringLiteral("v") + qs(MIRABOUCHE_VERSION), this);
     m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_dialog = new SettingsDialog(m_logic, &m_tex, this);
+    m_dialog->on_fullscreen = [this](bool on) { _set_fullscreen(on); };
+    m_dialog->routine_editor()->make_icon = [this](std::string_view id) { return glyph(id, m_logic._pal().ink, 2); };
+    connect(m_settings_btn, &QPushButton::clicked, m_dialog, &SettingsDialog::toggle);
+    m_thumbnails.add(m_side->theme_picker());
+    m_thumbnails.add(m_dialog->theme_picker());
 
     m_banner = new Banner(this);
     m_banner->setObjectName(QStringLiteral("banner"));
@@ -240,6 +249,9 @@ void MainScreen::show_picture(const Image& picture)
     if (m_side->shown())
         for (PixelView* preview : m_side->style_picker()->previews())
             preview->update();
+    if (m_dialog->shown())
+        for (PixelView* preview : m_dialog->style_picker()->previews())
+            preview->update();
 }
 
 void MainScreen::sync_controls()
@@ -249,6 +261,7 @@ void MainScreen::sync_controls()
     m_play_btn->setIconSize(m_play_btn->icon().availableSizes().value(0));
     m_play_btn->setToolTip(running ? QStringLiteral("Pause (Espace)") : QStringLiteral("Démarrer (Espace)"));
     m_side->sync_controls();
+    m_dialog->sync_controls();
 }
 
 void MainScreen::update_steps_row()
@@ -295,7 +308,7 @@ void MainScreen::update_steps_row()
 
 void MainScreen::rebuild_routine_editor()
 {
-    // The routine editor comes with the settings dialog.
+    m_dialog->routine_editor()->rebuild();
 }
 
 void MainScreen::apply_palette()
@@ -319,9 +332,15 @@ void MainScreen::apply_palette()
         b.button->setIcon(glyph(b.icon, pal.ink, b.scale));
         b.button->setIconSize(b.button->icon().availableSizes().value(0));
     }
+    m_dialog->close_button()->setIcon(glyph("close", pal.ink, 3));
+    m_dialog->close_button()->setIconSize(m_dialog->close_button()->icon().availableSizes().value(0));
+    for (size_t i = 0; i < m_dialog->color_buttons().size(); ++i)
+        m_dialog->color_buttons()[i]->setStyleSheet(color_button_style(COLORS[i], pal, night));
     style_accent();
     sync_controls();
     update_steps_row();
+    // Its icons take the new ink.
+    m_dialog->routine_editor()->rebuild();
     update();
 }
 
@@ -352,8 +371,7 @@ void MainScreen::set_view_style(std::string_view style)
 
 void MainScreen::show_thumbnail(std::string_view theme, const Image& large, const Image& small)
 {
-    m_side->theme_picker()->set_thumbnail(
-        theme, QPixmap::fromImage(to_qimage(large)), QPixmap::fromImage(to_qimage(small)));
+    m_thumbnails.show(theme, large, small);
 }
 
 void MainScreen::animate_ui(double)
@@ -380,7 +398,7 @@ Vec2 MainScreen::picture_center() const
 
 bool MainScreen::pickers_shown() const
 {
-    return m_side->shown();
+    return m_side->shown() || m_dialog->shown();
 }
 
 // --- the small animations ---
@@ -463,6 +481,7 @@ void MainScreen::_set_fullscreen(bool on)
         showFullScreen();
     else
         showNormal();
+    m_dialog->set_fullscreen_checked(on);
 }
 
 void MainScreen::keyPressEvent(QKeyEvent* e)
@@ -479,6 +498,8 @@ void MainScreen::keyPressEvent(QKeyEvent* e)
         return;
     if (key)
         m_logic.key(*key);
+    else if (e->key() == Qt::Key_Escape && m_dialog->shown())
+        m_dialog->toggle();
     else if (e->key() == Qt::Key_Escape)
         _set_fullscreen(false);
     else

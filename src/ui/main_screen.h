@@ -5,6 +5,7 @@
 #include "timer/timer_logic.h"
 #include "ui/picture_texture.h"
 #include "ui/sound_board.h"
+#include "ui/thumbnails.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -21,6 +22,7 @@ class QGraphicsOpacityEffect;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class SettingsDialog;
 class ShadowText;
 class SidePanel;
 class SpriteLabel;
@@ -86,6 +88,8 @@ private:
 
     QWidget* m_split = nullptr;
     SidePanel* m_side = nullptr;
+    SettingsDialog* m_dialog = nullptr;
+    Thumbnails m_thumbnails;
     SpriteLabel* m_logo = nullptr;
     std::string m_logo_variant;
     ShadowText* m_title = nullptr;

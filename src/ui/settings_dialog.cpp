@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -137,7 +136,7 @@ void SettingsDialog::_build_head()
         head->addWidget(tab, 1);
         _tabs.emplace(t.id, tab);
     }
-    auto* close = new QToolButton(_panel);
+    auto* close = new QPushButton(_panel);
     // The palette draws the icon of every button that names one, in its ink.
     close->setProperty("icon_id", "close");
     close->setToolTip("Fermer (Échap)");

@@ -1,8 +1,7 @@
 #include "ui/thumbnails.h"
 
+#include "ui/art_images.h"
 #include "ui/theme_picker.h"
-
-#include <QImage>
 
 void Thumbnails::show(std::string_view theme, const Image& large, const Image& small)
 {
@@ -14,8 +13,5 @@ void Thumbnails::show(std::string_view theme, const Image& large, const Image& s
 
 QPixmap Thumbnails::pixmap(const Image& image)
 {
-    // The conversion to the screen's format copies the pixels out of the image.
-    const QImage wrapped(
-        image.data().data(), image.width(), image.height(), image.width() * 4, QImage::Format_RGBA8888);
-    return QPixmap::fromImage(wrapped.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return QPixmap::fromImage(to_qimage(image));
 }
