@@ -49,3 +49,9 @@ struct Vec2 {
     bool operator==(const Vec2&) const = default;
     double length() const { return std::sqrt(x * x + y * y); }
 };
+
+// Both coordinates rounded to whole numbers, halves away from zero.
+inline Vec2 rounded(Vec2 v)
+{
+    return {double(round_int(v.x)), double(round_int(v.y))};
+}

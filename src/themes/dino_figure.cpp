@@ -23,11 +23,6 @@ namespace {
         return a + (b - a) * w;
     }
 
-    Vec2 rounded(Vec2 p)
-    {
-        return { double(round_int(p.x)), double(round_int(p.y)) };
-    }
-
     constexpr int MAX_NECK_POINTS = 64;
 
     const Image& body_image(const DinoLayers& L, Pose pose)

@@ -186,7 +186,8 @@ void tri(Pix& p, Vec2 a, Vec2 b, Vec2 c, const Color& col)
         for (int x = x0; x <= x1; ++x) {
             Vec2 q { x + 0.5, y + 0.5 };
             double d0 = cross(a, b, q), d1 = cross(b, c, q), d2 = cross(c, a, q);
-            bool negative = d0 < 0 || d1 < 0 || d2<0, positive = d0> 0 || d1 > 0 || d2 > 0;
+            bool negative = d0 < 0 || d1 < 0 || d2 < 0;
+            bool positive = d0 > 0 || d1 > 0 || d2 > 0;
             if (!(negative && positive))
                 p.px(x, y, col);
         }

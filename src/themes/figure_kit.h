@@ -33,6 +33,12 @@ private:
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> m_images;
 };
 
+// How a flag reads in a figure's cache key.
+inline const char* yes_no(bool b)
+{
+    return b ? "true" : "false";
+}
+
 // A flat ellipse of shadow under a figure, in rgb at the given alpha.
 inline void ground_shadow(Pix& pix, Vec2 centre, double rx, double ry, const Color& rgb, double alpha)
 {

@@ -25,11 +25,6 @@ namespace {
     constexpr std::array<const char*, 5> MOUTH_NAMES = { "closed", "nibble", "chew", "wide", "smile" };
     constexpr std::array<const char*, 5> ARM_NAMES = { "hold", "down", "pat1", "pat2", "up" };
 
-    const char* yes_no(bool b)
-    {
-        return b ? "true" : "false";
-    }
-
     struct ArmPose {
         Vec2 shoulder, paw;
     };

@@ -154,11 +154,6 @@ namespace {
         }
     }
 
-    Vec2 rounded(Vec2 v)
-    {
-        return { double(round_int(v.x)), double(round_int(v.y)) };
-    }
-
     void thick_segment(Pix& p, Vec2 a, Vec2 b, int shift, const Color& c, int thick)
     {
         p.line(int(a.x) - shift, int(a.y) - shift, int(b.x) - shift, int(b.y) - shift, c, thick);

@@ -30,11 +30,6 @@ namespace {
     constexpr std::array<const char*, 6> EYE_NAMES = { "open", "left", "up", "blink", "closed", "happy" };
     constexpr std::array<const char*, 5> MOUTH_NAMES = { "closed", "bite", "chew", "open", "smile" };
 
-    const char* yes_no(bool b)
-    {
-        return b ? "true" : "false";
-    }
-
     // Paints in figure units: scaled by s and set one pixel in, so that the outline fits.
     class Painter {
     public:
