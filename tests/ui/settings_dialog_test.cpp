@@ -1,4 +1,5 @@
 #include "dialog_fixture.h"
+#include "screen_fixture.h"
 #include "timer/styles.h"
 #include "ui/durations.h"
 #include "ui/preset_grid.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <set>
@@ -298,6 +300,31 @@ TEST_F(DialogTest, TheSidePanelsTabsShowOnePageEachAndItsPickersChooseToo)
     click(s.side->presets()->button(900));
     EXPECT_EQ(saved().duration, 900);
     EXPECT_TRUE(s.dialog->presets()->button(900)->isChecked());
+}
+
+// The real window: the gear opens the dialog, its frames bring the thumbnails, Escape closes it.
+TEST(DialogOnTheMainScreen, TheGearOpensItItsFramesBringTheThumbnailsAndEscapeClosesIt)
+{
+    ShownScreen s;
+    auto* dialog = s.screen->findChild<SettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->shown());
+    QTest::mouseClick(s.find<QPushButton>("settings_btn"), Qt::LeftButton);
+    EXPECT_TRUE(dialog->shown());
+    EXPECT_EQ(dialog->panel()->width(), 1180);
+
+    const std::vector<ThemeEntry>& themes = TimerArt::theme_list();
+    s.run(1.0 / 60);
+    EXPECT_FALSE(dialog->theme_picker()->button("mouse")->icon().isNull()) << "the current theme first";
+    EXPECT_TRUE(dialog->theme_picker()->button(themes.back().id)->icon().isNull());
+    s.run(double(themes.size()) / 60);
+    for (const ThemeEntry& e : themes)
+        EXPECT_FALSE(dialog->theme_picker()->button(e.id)->icon().isNull()) << e.id;
+
+    s.key(Qt::Key_Escape);
+    QTest::qWait(200);
+    EXPECT_FALSE(dialog->shown());
+    EXPECT_FALSE(s.screen->isFullScreen());
 }
 
 }
