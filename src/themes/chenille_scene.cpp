@@ -83,16 +83,9 @@ namespace {
                 p.px(x + 1, y, Color::hex("ffd84a"));
             }
         }
-        static constexpr std::array<Color, 4> PETALS
-            = { Color::hex("ffffff"), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
         for (int i = 0; i < 14; ++i) {
             int x = rng.integer(4, 140), y = rng.integer(124, 141);
-            const Color& petal = PETALS[rng.integer(0, 3)];
-            p.px(x - 1, y, petal);
-            p.px(x + 1, y, petal);
-            p.px(x, y - 1, petal);
-            p.px(x, y + 1, petal);
-            p.px(x, y, Color::hex("f2a93b"));
+            flower(p, x, y, MEADOW_PETALS[rng.integer(0, 3)]);
         }
     }
 

@@ -136,7 +136,12 @@ namespace {
 
     void tree(Pix& p)
     {
-        const Color bark = Color::hex("8a5a34"), light = Color::hex("b07a48"), dark = Color::hex("6a3e22");
+        static constexpr Bark BARK = { .light = Color::hex("b07a48"),
+            .wood = Color::hex("8a5a34"),
+            .shade = Color::hex("6a3e22"),
+            .light_to = 0.2,
+            .dither_from = 0.55,
+            .shade_from = 0.72 };
         struct Limb {
             int x0, y0, x1, y1, th;
         };
@@ -167,27 +172,16 @@ namespace {
         for (const Limb& l : LIMBS)
             limb(l, 1, INK, l.th + 2);
         for (const Limb& l : LIMBS)
-            limb(l, 0, bark, l.th);
+            limb(l, 0, BARK.wood, l.th);
         for (const Limb& l : LIMBS)
             if (l.th >= 3)
-                limb(l, 0, light, 1);
+                limb(l, 0, BARK.light, 1);
 
         for (int y = 92; y <= GY; ++y) {
             double hw = 6 + (y > 121 ? 6 * std::pow((y - 121) / 9.0, 2) : 0);
-            int x0 = round_int(72 - hw), x1 = round_int(72 + hw);
-            for (int x = x0; x < x1; ++x) {
-                double u = double(x - x0) / (x1 - x0);
-                Color c = bark;
-                if (u < 0.2)
-                    c = light;
-                else if (u > 0.72 || (u > 0.55 && TimerArt::_bayer(x, y) < 0.5))
-                    c = dark;
-                if ((x == 70 || x == 75) && (y / 4) % 3 != 0)
-                    c = c.darkened(0.18f);
-                p.px(x, y, c);
-            }
-            p.px(x0 - 1, y, INK);
-            p.px(x1, y, INK);
+            bool grooved_row = (y / 4) % 3 != 0;
+            bark_row(p, y, round_int(72 - hw), round_int(72 + hw), BARK, 0.18f,
+                [grooved_row](int x) { return grooved_row && (x == 70 || x == 75); });
         }
         p.rect(59, 131, 26, 1, INK);
         p.ellipse(73, 112, 2.2, 3, INK);

@@ -4,6 +4,7 @@
 #include "art/rng.h"
 #include "art/sprites.h"
 #include "art/timer_art.h"
+#include "themes/leafy_scenery.h"
 #include "themes/ours.h"
 
 #include <cmath>
@@ -17,11 +18,7 @@ namespace {
     {
         static constexpr std::array<Color, 4> BANDS
             = { Color::hex("a6dbee"), Color::hex("bfe6ef"), Color::hex("d8f0ea"), Color::hex("eef4d8") };
-        for (int y = 0; y < S; ++y)
-            for (int x = 0; x < S; ++x) {
-                int band = std::clamp(int(std::floor(3.0 * y / 66 + 0.9 * (TimerArt::_bayer(x, y) - 0.5))), 0, 3);
-                p.px(x, y, BANDS[band]);
-            }
+        dithered_sky(p, BANDS, 66);
     }
 
     struct TreeRow {
@@ -185,24 +182,18 @@ namespace {
 
     void stump(Pix& p)
     {
-        static constexpr Color LIT = Color::hex("b47c4c"), SHADE = Color::hex("74462a"), WOOD = Color::hex("94603a");
+        static constexpr Bark WOOD = { .light = Color::hex("b47c4c"),
+            .wood = Color::hex("94603a"),
+            .shade = Color::hex("74462a"),
+            .light_to = 0.1,
+            .dither_from = 0.65,
+            .shade_from = 0.8 };
         for (int y = 100; y <= 126; ++y) {
             double f = y > 116 ? 6 * std::pow((y - 116) / 10.0, 2) : 0;
-            int xl = round_int(92 - f), xr = round_int(131 + f);
-            for (int x = xl; x < xr; ++x) {
-                double u = double(x - xl) / (xr - xl);
-                Color c = WOOD;
-                if (u < 0.1)
-                    c = LIT;
-                else if (u > 0.8 || (u > 0.65 && TimerArt::_bayer(x, y) < 0.5))
-                    c = SHADE;
+            bark_row(p, y, round_int(92 - f), round_int(131 + f), WOOD, 0.2f, [y](int x) {
                 bool bark_line = x == 99 || x == 108 || x == 118 || x == 125;
-                if (bark_line && (x + y) % 5 != 0)
-                    c = c.darkened(0.2f);
-                p.px(x, y, c);
-            }
-            p.px(xl - 1, y, INK);
-            p.px(xr, y, INK);
+                return bark_line && (x + y) % 5 != 0;
+            });
         }
         p.rect(87, 127, 50, 1, INK);
         p.ellipse(111.5, 100, 20.5, 4.6, INK);
@@ -227,17 +218,10 @@ namespace {
 
     void flowers(Pix& p, Rng& rng)
     {
-        static constexpr std::array<Color, 4> PETALS
-            = { Color::hex("ffffff"), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
         static constexpr std::array<std::pair<int, int>, 8> AT = { { { 6, 138 }, { 20, 134 }, { 92, 138 }, { 104, 132 },
             { 124, 140 }, { 88, 128 }, { 140, 124 }, { 16, 120 } } };
         for (auto [x, y] : AT) {
-            Color petal = PETALS[rng.integer(0, 3)];
-            p.px(x - 1, y, petal);
-            p.px(x + 1, y, petal);
-            p.px(x, y - 1, petal);
-            p.px(x, y + 1, petal);
-            p.px(x, y, Color::hex("f2a93b"));
+            flower(p, x, y, MEADOW_PETALS[rng.integer(0, 3)]);
             p.px(x, y + 2, Color::hex("4f9a36"));
         }
     }

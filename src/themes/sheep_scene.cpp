@@ -2,6 +2,7 @@
 
 #include "art/numeric.h"
 #include "art/timer_art.h"
+#include "themes/leafy_scenery.h"
 #include "themes/sheep_figure.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace sheep {
 namespace {
 
     constexpr int S = TimerArt::S;
-    constexpr Color BLOSSOM_HEART = Color::hex("f2a93b");
 
     double horizon(int x)
     {
@@ -98,16 +98,6 @@ namespace {
             p.px(bx, by, Color::white());
             p.px(bx + 1, by, Color::hex("ffd84a"));
         }
-    }
-
-    // A flower of four petals, the lower one in shade, with its heart.
-    void flower(Pix& p, int x, int y, const Color& petal, float shade)
-    {
-        p.px(x - 1, y, petal);
-        p.px(x + 1, y, petal);
-        p.px(x, y - 1, petal);
-        p.px(x, y + 1, petal.darkened(shade));
-        p.px(x, y, BLOSSOM_HEART);
     }
 
 }
