@@ -94,12 +94,16 @@ public:
     std::unique_ptr<QWidget> window;
 };
 
+// The test catalogue for the life of a test; the registered themes again afterwards, for the
+// tests of the real window that run in the same process.
+struct TestCatalogue {
+    TestCatalogue() { use_test_themes(); }
+    ~TestCatalogue() { TimerArt::_use_registered_themes(); }
+};
+
 // A dialog screen on the test catalogue, in a settings folder of its own.
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest() { use_test_themes(); }
-    ~DialogTest() override { TimerArt::_use_theme_folder(std::nullopt); }
-
     std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
     DialogScreen& open(std::optional<std::string_view> settings = std::nullopt, QSize size = { 1280, 800 })
     {
@@ -116,6 +120,7 @@ protected:
         return std::filesystem::exists(cfg_path());
     }
 
+    TestCatalogue catalogue;
     TempFolder folder;
     std::unique_ptr<DialogScreen> screen;
 };

@@ -1,5 +1,4 @@
-#include "timer/timer_fixture.h"
-#include "ui/qt_app.h"
+#include "dialog_fixture.h"
 #include "ui/routine_editor.h"
 
 #include <QAbstractItemView>
@@ -15,11 +14,15 @@
 namespace {
 
 // An editor on the routine of a started timer whose every edit goes through the screen's handler.
-class RoutineEditorTest : public TimerTest {
+class RoutineEditorTest : public ::testing::Test {
 protected:
+    std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
+
     RoutineEditor& editor_for(std::vector<RoutineStep> steps, bool routine_on = false)
     {
-        TimerLogic& l = open();
+        logic.emplace(hooks, SettingsFile(cfg_path()));
+        logic->start();
+        TimerLogic& l = *logic;
         l.cfg().routine = std::move(steps);
         l.cfg().routine_on = routine_on;
         editor.steps = &l.cfg().routine;
@@ -76,6 +79,10 @@ protected:
     }
     Cfg saved() const { return SettingsFile(cfg_path()).load(); }
 
+    TestCatalogue catalogue;
+    TempFolder folder;
+    RecordingHooks hooks;
+    std::optional<TimerLogic> logic;
     QApplication& app = qt_app();
     RoutineEditor editor;
 };
