@@ -7,8 +7,8 @@
 #include "ui/panel_builders.h"
 #include "ui/pixel_view.h"
 #include "ui/routine_editor.h"
-#include "ui/settings_dialog.h"
 #include "ui/screen_widgets.h"
+#include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
@@ -318,7 +318,6 @@ void MainScreen::apply_palette()
     m_bg = to_qcolor(pal.bg);
     m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
     m_tile = pattern_tile(night, pal.bg);
-    m_view->set_backdrop(m_bg, m_tile);
     m_view->set_frame_ink(to_qcolor(pal.ink));
     QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
     m_title->set_shadow(shadow);
@@ -411,7 +410,6 @@ void MainScreen::_update_pattern()
     if (origin == m_tile_origin)
         return;
     m_tile_origin = origin;
-    m_view->set_backdrop_origin(origin);
     update();
 }
 

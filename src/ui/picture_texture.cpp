@@ -1,8 +1,11 @@
 #include "ui/picture_texture.h"
 
+#include "ui/art_images.h"
+
 void PictureTexture::set_image(const Image& image)
 {
     m_image = image;
+    m_qimage = to_qimage(image);
     ++m_serial;
 }
 

@@ -2,25 +2,30 @@
 
 #include "art/image.h"
 
+#include <QImage>
 #include <QOpenGLExtraFunctions>
 #include <QSize>
 #include <cstdint>
 
-// The one picture texture that the main view and every style preview show. The picture is kept
-// here and uploaded once per change, by whichever view paints first: the views' contexts share
-// their textures, so that one upload serves them all.
+// The one picture that the main view and every style preview show: kept as an image for the
+// views that draw sharp texels, and uploaded as a texture once per change, when the first view
+// that draws through a style program needs it.
 class PictureTexture {
 public:
     void set_image(const Image& image);
     const Image& image() const { return m_image; }
+    const QImage& qimage() const { return m_qimage; }
+    // Grows at every new picture.
+    uint64_t serial() const { return m_serial; }
     bool empty() const { return m_image.empty(); }
     QSize size() const { return { m_image.width(), m_image.height() }; }
 
-    // The texture object, brought up to date first; needs a current context of the share group.
+    // The texture object, brought up to date first; needs the style renderer's context current.
     GLuint texture(QOpenGLExtraFunctions& gl);
 
 private:
     Image m_image;
+    QImage m_qimage;
     uint64_t m_serial = 0;
     uint64_t m_uploaded = 0;
     GLuint m_id = 0;

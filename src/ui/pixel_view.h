@@ -1,24 +1,24 @@
 #pragma once
 
-#include "art/image.h"
 #include "ui/style_programs.h"
 
 #include <QColor>
 #include <QImage>
-#include <QOpenGLBuffer>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLVertexArrayObject>
-#include <QOpenGLWidget>
 #include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class PictureTexture;
 
 // Puts the 144x144 picture on the screen: fitted into the view, drawn through its render style,
-// framed, swelling on request and cross-fading from the picture before. It renders nothing
-// itself: it shows the shared picture texture that its owner updates.
-class PixelView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
+// framed, swelling on request and cross-fading from the picture before. It renders nothing of
+// the picture itself: it shows the shared picture that its owner updates. Where it is not drawn
+// the view is transparent, so that what lies behind it shows. The frame and its shadow reach
+// past the view's edges: a layer behind the view, in the same parent, draws them.
+class PixelView : public QWidget {
     Q_OBJECT
 
 public:
@@ -36,10 +36,6 @@ public:
     // Read once, when the view first shows: false lets every pointer event pass.
     void set_clickable(bool clickable) { m_clickable = clickable; }
     void set_crop(double crop);
-    // What shows around the picture: the window's colour and its pattern tile, the tile's origin
-    // given in the window's coordinates.
-    void set_backdrop(const QColor& bg, const QImage& tile);
-    void set_backdrop_origin(QPoint window_origin);
 
     void pop(double amount = 1.0);
     void fade_from(const PictureTexture* t);
@@ -55,8 +51,8 @@ signals:
     void wheel(int dir);
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -64,16 +60,17 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    enum class Sampling { Nearest, Linear, Repeat };
+    friend class FrameLayer;
 
+    // The view and the layer behind it.
+    void repaint_all();
+    void place_back();
+    // The frame's unit: one texel on the screen, at least 2 px.
     int frame_unit(const QRect& r) const;
-    void release_gl();
-    void fill(const QRect& r, const QColor& c);
-    void fill_notched(const QRect& r, int u, const QColor& c);
-    void draw_image(GLuint texture, Sampling sampling, const QRectF& dest, const QRectF& uv, float opacity);
-    void draw_picture(GLuint texture, const QRect& dest);
-    void set_quad(QOpenGLShaderProgram* p, const QRectF& dest, const QRectF& uv);
-    static GLuint upload(QOpenGLExtraFunctions& gl, GLuint id, int w, int h, const uchar* rgba);
+    // The picture through the material at the size of r, made again only when something it
+    // depends on changed.
+    const QImage& styled(const QRect& r);
+    QRectF crop_region() const;
 
     PictureTexture* m_tex = nullptr;
     std::string m_style = "pixel";
@@ -85,13 +82,7 @@ private:
     bool m_entered = false;
     double m_crop = 1.0;
 
-    QColor m_bg { 0, 0, 0, 0 };
-    QImage m_tile;
-    bool m_tile_dirty = false;
-    QPoint m_tile_origin;
-
-    Image m_old;
-    bool m_old_dirty = false;
+    QImage m_old;
     double m_fade = 0;
     double m_pop = 0;
     bool m_down = false;
@@ -99,9 +90,14 @@ private:
     QPointF m_press_pos;
     int m_wheel_rest = 0;
 
-    QOpenGLVertexArrayObject m_vao;
-    QOpenGLBuffer m_quad;
-    GLuint m_samplers[3] = {};
-    GLuint m_old_texture = 0;
-    GLuint m_tile_texture = 0;
+    struct StyledKey {
+        uint64_t serial = 0;
+        QSize size;
+        float cell = 0;
+        float time = 0;
+        bool operator==(const StyledKey&) const = default;
+    };
+    QImage m_styled;
+    StyledKey m_styled_key;
+    QPointer<QWidget> m_back;
 };

@@ -61,7 +61,7 @@ QOpenGLShaderProgram* StylePrograms::program(std::string_view id)
     if (it != built.end())
         return it->second.program;
 
-    QString fragment = id == "plain" ? read(body_path(id)) : read(body_path("prelude")) + read(body_path(id));
+    QString fragment = read(body_path("prelude")) + read(body_path(id));
     auto* program = new QOpenGLShaderProgram();
     Built entry;
     if (program->addShaderFromSourceCode(QOpenGLShader::Vertex, read(body_path("vertex")))

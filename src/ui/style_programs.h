@@ -32,14 +32,14 @@ private:
 };
 
 // The programs of the render styles: a shared prelude and one body each, compiled at run time
-// once per process, and the plain program of everything a view draws besides the picture.
+// once per process.
 class StylePrograms {
 public:
     // Target on-screen size in pixels of one cell of the cell styles; 1 for the others.
     static int cell_px(std::string_view style);
     // A new material for the style, or null for "pixel" and for ids without a program.
     static std::unique_ptr<StyleMaterial> make_material(std::string_view style);
-    // The compiled program of a style or of "plain", in the current context's share group.
+    // The compiled program of a style, built in the current context on its first request.
     static QOpenGLShaderProgram* program(std::string_view id);
     // The driver's complaint about the last failed build of that program, else empty.
     static QString log(std::string_view id);

@@ -34,6 +34,7 @@ TEST(PixelView, FitsThePictureAsTheStyleAsks)
 TEST(PixelView, DrawsTheNotchedFrameItsShadowAndCornerSquares)
 {
     ShownView v(600, 600, "pixel", true);
+    v.window->setFixedSize(620, 620); // room to see the shadow past the view's edges
     QImage im = v.grab();
     QColor ink(0x3a, 0x32, 0x42);
     QColor blue(0x3d, 0x7b, 0xe0);
@@ -56,6 +57,11 @@ TEST(PixelView, DrawsTheNotchedFrameItsShadowAndCornerSquares)
     EXPECT_GT(shadow.red(), ink.red());
     EXPECT_EQ(at(im, 598, 12), ShownView::BACKDROP); // the shadow starts 12 px down
     EXPECT_EQ(at(im, 598, 20), shadow);
+    // It is not cut at the view's edges: 8 px grown, (8, 12) moved, it ends at x 604 and y 608.
+    EXPECT_EQ(at(im, 603, 300), shadow);
+    EXPECT_EQ(at(im, 604, 300), ShownView::BACKDROP);
+    EXPECT_EQ(at(im, 300, 607), shadow);
+    EXPECT_EQ(at(im, 300, 608), ShownView::BACKDROP);
 }
 
 TEST(PixelView, WithoutAPictureDrawsNothingAtAll)
@@ -112,7 +118,7 @@ TEST(PixelView, AStyleIsGivenOneMaterialAndPixelNone)
 TEST(PixelView, TellsPressesDragsAndWheelNotches)
 {
     ShownView v(300, 300, "pixel", true);
-    PixelView* view = v.view.get();
+    PixelView* view = v.view;
     QSignalSpy pressed(view, &PixelView::pressed);
     QSignalSpy dragged(view, &PixelView::dragged);
     QSignalSpy ended(view, &PixelView::drag_ended);

@@ -1,4 +1,5 @@
 #include "timer/styles.h"
+#include "ui/style_renderer.h"
 #include "view_fixture.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 
 TEST(StylePrograms, EveryStyleCompilesAndLinksOnTheDriver)
 {
-    ShownView v(64, 64, "pixel", false);
-    v.view->makeCurrent();
+    qt_app();
+    ASSERT_TRUE(StyleRenderer::get().make_current());
     for (const StyleRow& row : Styles::LIST) {
         if (row.id == "pixel")
             continue;
@@ -15,14 +16,12 @@ TEST(StylePrograms, EveryStyleCompilesAndLinksOnTheDriver)
         EXPECT_NE(StylePrograms::program(row.id), nullptr) << StylePrograms::log(row.id).toStdString();
         EXPECT_NE(StylePrograms::make_material(row.id), nullptr);
     }
-    EXPECT_NE(StylePrograms::program("plain"), nullptr) << StylePrograms::log("plain").toStdString();
-    v.view->doneCurrent();
 }
 
 TEST(StylePrograms, MaterialsOfOneStyleShareTheirProgramButNotTheirValues)
 {
-    ShownView v(64, 64, "pixel", false);
-    v.view->makeCurrent();
+    qt_app();
+    ASSERT_TRUE(StyleRenderer::get().make_current());
     auto a = StylePrograms::make_material("brode");
     auto b = StylePrograms::make_material("brode");
     EXPECT_EQ(a->program(), b->program());
@@ -30,7 +29,6 @@ TEST(StylePrograms, MaterialsOfOneStyleShareTheirProgramButNotTheirValues)
     EXPECT_EQ(b->cell, 1.0f);
     EXPECT_EQ(StylePrograms::make_material("pixel"), nullptr);
     EXPECT_EQ(StylePrograms::make_material("nuages"), nullptr);
-    v.view->doneCurrent();
 }
 
 namespace {

@@ -8,10 +8,11 @@
 #include <QTest>
 #include <memory>
 
-// A shown view of a given size over a plain backdrop, showing a picture of one colour.
+// A shown view of a given size in a window of a plain colour, showing a picture of one colour.
 struct ShownView {
     PictureTexture tex;
-    std::unique_ptr<PixelView> view;
+    std::unique_ptr<QWidget> window;
+    PixelView* view;
 
     ShownView(int w, int h, const std::string& style, bool framed, const Color& picture = Color::hex("3d7be0"))
     {
@@ -19,17 +20,23 @@ struct ShownView {
         Image im(144, 144);
         im.fill(picture);
         tex.set_image(im);
-        view = std::make_unique<PixelView>();
-        view->set_backdrop(BACKDROP, QImage());
+        window = std::make_unique<QWidget>();
+        QPalette backdrop;
+        backdrop.setColor(QPalette::Window, BACKDROP);
+        window->setPalette(backdrop);
+        window->setAutoFillBackground(true);
+        window->setFixedSize(w, h);
+        view = new PixelView(window.get());
+        view->setGeometry(0, 0, w, h);
         view->set_tex(&tex);
         view->set_style(style);
         view->set_framed(framed);
-        view->setFixedSize(w, h);
-        view->show();
-        (void)QTest::qWaitForWindowExposed(view.get());
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
     }
 
-    QImage grab() { return view->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+    // The window as it shows: the frame behind the view, the picture in it.
+    QImage grab() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     static inline const QColor BACKDROP { 0xf6, 0xec, 0xd9 };
 };

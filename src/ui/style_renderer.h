@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLVertexArrayObject>
+#include <QRectF>
+#include <QSize>
+#include <memory>
+
+class PictureTexture;
+class StyleMaterial;
+
+// Draws the picture through a style's program off screen and reads it back, so that the window
+// itself stays plain widgets: a window that shows an OpenGL widget is composed anew by OpenGL at
+// every repaint of anything in it, which the software renderer pays for at full window size.
+// One context for the whole process holds the compiled programs and the picture texture.
+class StyleRenderer {
+public:
+    // The one renderer, made on first use once the application object exists; it lives as long
+    // as the process, like the programs compiled in it.
+    static StyleRenderer& get();
+
+    // Makes the renderer's context current; false when the driver gave none.
+    bool make_current();
+    // The region uv (in picture coordinates, 0..1) of the picture through the material, at size.
+    QImage render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv);
+
+private:
+    StyleRenderer();
+
+    QOpenGLContext m_context;
+    QOffscreenSurface m_surface;
+    QOpenGLExtraFunctions* m_gl = nullptr;
+    bool m_ready = false;
+    std::unique_ptr<QOpenGLFramebufferObject> m_target;
+    QOpenGLVertexArrayObject m_vao;
+    QOpenGLBuffer m_quad;
+    GLuint m_linear = 0;
+    GLuint m_nearest = 0;
+};
