@@ -8,6 +8,7 @@
 #include "art/color.h"
 #include "art/image.h"
 #include "art/numeric.h"
+#include "art/timer_art.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@
 
 namespace chenille {
 
-inline constexpr Color INK = Color::hex("2a2233");
+inline constexpr Color INK = Color::hex(TimerArt::INK);
 inline constexpr double R = 55.5; // the whole leaf lies inside this radius
 inline constexpr double RL = 54.0; // base radius of the leaf outline
 inline constexpr double RB = 34.0; // the caterpillar lies on this circle

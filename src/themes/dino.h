@@ -9,6 +9,7 @@
 #include "art/image.h"
 #include "art/numeric.h"
 #include "art/pix.h"
+#include "art/timer_art.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@
 
 namespace dino {
 
-inline constexpr Color INK = Color::hex("2a2233");
+inline constexpr Color INK = Color::hex(TimerArt::INK);
 inline constexpr double R = 47.0; // radius of the crown
 inline constexpr double RM = 43.0; // the mouth eats at this radius
 inline constexpr double RN = 58.0; // the neck follows this circle between its ends

@@ -7,13 +7,14 @@
 #include "art/color.h"
 #include "art/image.h"
 #include "art/numeric.h"
+#include "art/timer_art.h"
 #include "themes/figure_kit.h"
 
 #include <memory>
 
 namespace mouse {
 
-inline constexpr Color INK = Color::hex("2a2233");
+inline constexpr Color INK = Color::hex(TimerArt::INK);
 inline constexpr Color CRUMB = Color::hex("ffd451");
 inline constexpr Color CRUMB_D = Color::hex("dc9b2c");
 // The shadow the mouse casts on the cheese and the plate.

@@ -8,6 +8,7 @@
 #include "art/image.h"
 #include "art/numeric.h"
 #include "art/pix.h"
+#include "art/timer_art.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace ours {
 
-inline constexpr Color INK = Color::hex("2a2233");
+inline constexpr Color INK = Color::hex(TimerArt::INK);
 // Honey shades, darkest first.
 inline constexpr std::array<Color, 5> HON
     = { Color::hex("b85c10"), Color::hex("e08a1a"), Color::hex("f5a62a"), Color::hex("fcc848"), Color::hex("ffe38a") };

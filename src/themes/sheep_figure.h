@@ -7,13 +7,14 @@
 #include "art/color.h"
 #include "art/image.h"
 #include "art/numeric.h"
+#include "art/timer_art.h"
 #include "themes/figure_kit.h"
 
 #include <memory>
 
 namespace sheep {
 
-inline constexpr Color INK = Color::hex("2a2233");
+inline constexpr Color INK = Color::hex(TimerArt::INK);
 // The shadow of everything that stands on the grass.
 inline constexpr Color GRASS_SHADOW = { 0.15f, 0.2f, 0.05f };
 
