@@ -41,6 +41,8 @@ QScrollArea* vertical_scroll(QWidget* inner)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
+    // Space and Enter go on to the screen's keys, not to the scrolling.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(scroll_pad(inner));
     // The area paints its content's background unless told otherwise; the panel shows through.
     area->widget()->setAutoFillBackground(false);
