@@ -39,6 +39,8 @@ QString screen_style_sheet(const PaletteColors& pal, const QString& font_family)
         { pal.press, ink, 4, 4 }, { pal.btn.darkened(0.1f), ink });
     s += QStringLiteral(" QPushButton { color: %1; outline: none; }").arg(css_color(ink));
     s += QStringLiteral(" QLabel { color: %1; background: transparent; }").arg(css_color(ink));
+    s += QStringLiteral(" QCheckBox { color: %1; background: transparent; border: none; spacing: 12px; }")
+             .arg(css_color(ink));
     s += QStringLiteral(" QLabel[secondary=\"true\"] { color: %1; }").arg(css_color(pal.sub));
     s += QStringLiteral(" QFrame#side { background-color: %1; border-style: solid; border-color: %2;"
                         " border-width: 0px 0px 0px 6px; }")

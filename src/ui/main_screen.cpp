@@ -4,6 +4,7 @@
 #include "timer/styles.h"
 #include "ui/art_images.h"
 #include "ui/box_styles.h"
+#include "ui/check_style.h"
 #include "ui/panel_builders.h"
 #include "ui/pixel_view.h"
 #include "ui/routine_editor.h"
@@ -323,6 +324,7 @@ void MainScreen::apply_palette()
     m_title->set_shadow(shadow);
     m_title->set_color(to_qcolor(pal.ink));
     m_time->set_shadow(shadow);
+    CheckStyle::app_style().set_ink(pal.ink);
     qApp->setStyleSheet(screen_style_sheet(pal, font_family()));
     m_view->set_frame_color(night ? QColor(0, 0, 0, 89) : QColor(0, 0, 0, 36));
     for (const IconButton& b : m_icon_buttons) {
