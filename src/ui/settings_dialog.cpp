@@ -136,9 +136,8 @@ void SettingsDialog::_build_head()
         head->addWidget(tab, 1);
         _tabs.emplace(t.id, tab);
     }
+    // Its icon, in the palette's ink, comes with each palette.
     auto* close = new QPushButton(_panel);
-    // The palette draws the icon of every button that names one, in its ink.
-    close->setProperty("icon_id", "close");
     close->setToolTip("Fermer (Échap)");
     close->setFocusPolicy(Qt::NoFocus);
     close->setFixedSize(60, 60);
