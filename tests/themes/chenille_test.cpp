@@ -2,12 +2,15 @@
 #include "picture_probe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 using probe::is;
+using probe::picture;
 
 const Color ACCENT = Color::hex("e8433f");
 const Color EDGE = Color::hex("d9ef98");
@@ -36,12 +39,6 @@ TimerState finished_at(double finish_t, double t = 20.0)
     st.finished = true;
     st.finish_t = finish_t;
     return st;
-}
-
-Image picture(const TimerState& st)
-{
-    TimerArt art;
-    return art.render(st);
 }
 
 TEST(ChenilleTheme, IsACalmThemeOfTheCatalogue)
@@ -194,11 +191,7 @@ TEST(ChenilleFinale, HeartsTrailTheButterflyFromSixAndAHalfSeconds)
 
 TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
 {
-    struct Case {
-        TimerState st;
-        std::string subtitle;
-    };
-    const Case cases[] = {
+    const probe::SubtitleCase cases[] = {
         { left(1, true), "La petite chenille a faim…" },
         { left(0.67, true), "La petite chenille a faim…" },
         { left(0.65, true), "Miam ! La chenille grandit…" },
@@ -214,12 +207,7 @@ TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
         { finished_at(4.2), "Un joli papillon ! C'est fini !" },
         { finished_at(60), "Un joli papillon ! C'est fini !" },
     };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " left, finished for " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    probe::expect_subtitles(cases);
 }
 
 TEST(ChenilleTheme, PaintsTheSameBytesForTheSameState)
@@ -239,14 +227,8 @@ TEST(ChenilleTheme, DrawsTickMarksOnlyWhenAsked)
     const Image plain = picture(st);
     st.show_ticks = true;
     const Image ticked = picture(st);
-    int changed = 0;
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x)
-            if (probe::pixel(plain, x, y) != probe::pixel(ticked, x, y)) {
-                EXPECT_NEAR(probe::radius(x, y), 58.5, 2) << x << "," << y;
-                ++changed;
-            }
-    EXPECT_GT(changed, 0);
+    probe::expect_differences_only(
+        plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 58.5) <= 2; });
 }
 
 }

@@ -1,11 +1,11 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/classic_scale.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,14 +34,8 @@ TimerState finished_at(double finish_t)
     return st;
 }
 
-std::array<uint8_t, 4> pixel(const Image& im, int x, int y)
-{
-    const uint8_t* p = im.pixel_unchecked(x, y);
-    return { p[0], p[1], p[2], p[3] };
-}
-
 // The tones the accent disc is shaded with; an edge line of the wedge is none of them.
-bool is_disc_tone(const std::array<uint8_t, 4>& px)
+bool is_disc_tone(const probe::Rgba& px)
 {
     for (const Color& c : { ACCENT, ACCENT.darkened(0.38f), ACCENT.darkened(0.16f), ACCENT.darkened(0.1f),
              ACCENT.lightened(0.16f), ACCENT.lightened(0.32f) })
@@ -61,12 +55,10 @@ std::vector<DiscPixel> disc_pixels()
     std::vector<DiscPixel> out;
     for (int y = 0; y < 144; ++y)
         for (int x = 0; x < 144; ++x) {
-            const double dx = x + 0.5 - 72, dy = y + 0.5 - 72;
             const bool under_knob = x >= 62 && x < 85 && y >= 62 && y < 85;
-            if (std::hypot(dx, dy) >= 50 || under_knob)
+            if (probe::radius(x, y) >= 50 || under_knob)
                 continue;
-            double f = std::atan2(-dx, -dy) / TAU;
-            out.push_back({ x, y, f < 0 ? f + 1 : f });
+            out.push_back({ x, y, probe::angle_fraction(x, y) });
         }
     return out;
 }
@@ -109,7 +101,7 @@ TEST(ClassicDial, FullRunShowsTheWholeDiscWithoutEdgeLines)
     TimerArt art;
     const Image& im = art.render(dial(60, 60));
     for (const DiscPixel& p : disc_pixels())
-        ASSERT_TRUE(is_disc_tone(pixel(im, p.x, p.y))) << p.x << "," << p.y;
+        ASSERT_TRUE(is_disc_tone(probe::pixel(im, p.x, p.y))) << p.x << "," << p.y;
 }
 
 TEST(ClassicDial, FortyFiveSecondsOfSixtyCoverNoonCounterClockwiseToThree)
@@ -118,15 +110,15 @@ TEST(ClassicDial, FortyFiveSecondsOfSixtyCoverNoonCounterClockwiseToThree)
     const Image& im = art.render(dial(60, 45));
     for (const DiscPixel& p : disc_pixels()) {
         if (p.frac > 0.02 && p.frac < 0.73) {
-            ASSERT_TRUE(is_disc_tone(pixel(im, p.x, p.y))) << p.x << "," << p.y;
+            ASSERT_TRUE(is_disc_tone(probe::pixel(im, p.x, p.y))) << p.x << "," << p.y;
         }
         if (p.frac > 0.77 && p.frac < 0.98) {
-            ASSERT_EQ(pixel(im, p.x, p.y), FACE) << p.x << "," << p.y;
+            ASSERT_EQ(probe::pixel(im, p.x, p.y), FACE) << p.x << "," << p.y;
         }
     }
     // Both straight sides of the wedge carry a darkened edge.
-    EXPECT_FALSE(is_disc_tone(pixel(im, 71, 40)));
-    EXPECT_FALSE(is_disc_tone(pixel(im, 110, 72)));
+    EXPECT_FALSE(is_disc_tone(probe::pixel(im, 71, 40)));
+    EXPECT_FALSE(is_disc_tone(probe::pixel(im, 110, 72)));
 }
 
 TEST(ClassicDial, SixtyMinuteDialReadsTheTimeAgainstTheHour)
@@ -137,8 +129,8 @@ TEST(ClassicDial, SixtyMinuteDialReadsTheTimeAgainstTheHour)
     const Image five = art.render(five_minutes);
 
     const Vec2 inside = TimerArt::_polar(1.0 / 24, 30), beyond = TimerArt::_polar(0.25, 30);
-    EXPECT_TRUE(is_disc_tone(pixel(five, int(inside.x), int(inside.y))));
-    EXPECT_EQ(pixel(five, int(beyond.x), int(beyond.y)), FACE);
+    EXPECT_TRUE(is_disc_tone(probe::pixel(five, int(inside.x), int(inside.y))));
+    EXPECT_EQ(probe::pixel(five, int(beyond.x), int(beyond.y)), FACE);
     // The same picture as an hour-long run with five minutes left: scale 0 to 55 minutes.
     TimerArt other;
     EXPECT_EQ(other.render(dial(3600, 300)), five);
@@ -155,15 +147,15 @@ TEST(ClassicDial, WithoutTickMarksOnlyTheMinorTicksGo)
     int gone = 0;
     for (int y = 0; y < 144; ++y)
         for (int x = 0; x < 144; ++x)
-            if (pixel(with, x, y) != pixel(without, x, y)) {
+            if (probe::pixel(with, x, y) != probe::pixel(without, x, y)) {
                 ++gone;
-                EXPECT_EQ(pixel(with, x, y), Color::hex("9c95a6").to_rgba8());
-                EXPECT_EQ(pixel(without, x, y), FACE);
+                EXPECT_EQ(probe::pixel(with, x, y), Color::hex("9c95a6").to_rgba8());
+                EXPECT_EQ(probe::pixel(without, x, y), FACE);
             }
     EXPECT_GT(gone, 0);
     // The major tick at noon is two pixels wide and stays.
-    EXPECT_EQ(pixel(without, 71, 18), INK);
-    EXPECT_EQ(pixel(without, 72, 18), INK);
+    EXPECT_EQ(probe::pixel(without, 71, 18), INK);
+    EXPECT_EQ(probe::pixel(without, 72, 18), INK);
 }
 
 struct FlashCase {
@@ -180,7 +172,7 @@ TEST_P(FinishFlash, OpensTheFaceThroughItsDitherMask)
     int opened = 0;
     for (int y = 40; y < 44; ++y)
         for (int x = 40; x < 44; ++x)
-            opened += pixel(im, x, y) != FACE;
+            opened += probe::pixel(im, x, y) != FACE;
     EXPECT_EQ(opened, GetParam().opened);
 }
 
@@ -200,7 +192,7 @@ TEST_P(Needle, TipSitsWhereTheDialPoints)
 {
     TimerArt art;
     const Image& im = art.render(GetParam().st);
-    EXPECT_EQ(pixel(im, GetParam().tip_x, GetParam().tip_y), ACCENT.darkened(0.25f).to_rgba8());
+    EXPECT_EQ(probe::pixel(im, GetParam().tip_x, GetParam().tip_y), ACCENT.darkened(0.25f).to_rgba8());
 }
 
 TimerState running(double total, double remaining)
@@ -224,22 +216,16 @@ INSTANTIATE_TEST_SUITE_P(States, Needle,
         NeedleCase { "NoSwingAfterAPause", paused(60, 59.93), 72, 65 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SubtitleCase {
-    TimerState st;
-    const char* text;
-};
-
 TEST(ClassicDial, SubtitleFollowsTheRun)
 {
-    for (const SubtitleCase& c : { SubtitleCase { running(600, 300), "Le disque rétrécit doucement…" },
-             SubtitleCase { running(600, 60.5), "Le disque rétrécit doucement…" },
-             SubtitleCase { running(600, 60), "Plus qu'une petite minute !" },
-             SubtitleCase { finished_at(1), "C'est fini ! Bravo !" }, SubtitleCase { paused(600, 300), "" } }) {
-        TimerArt art;
-        art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.text);
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    const probe::SubtitleCase cases[] = {
+        { running(600, 300), "Le disque rétrécit doucement…" },
+        { running(600, 60.5), "Le disque rétrécit doucement…" },
+        { running(600, 60), "Plus qu'une petite minute !" },
+        { finished_at(1), "C'est fini ! Bravo !" },
+        { paused(600, 300), "" },
+    };
+    probe::expect_subtitles(cases);
 }
 
 TEST(ClassicDial, SameStateGivesTheSameBytesWhateverCameBefore)

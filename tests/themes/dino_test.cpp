@@ -2,13 +2,16 @@
 #include "picture_probe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using probe::is;
+using probe::picture;
 
 const Color ACCENT = Color::hex("e8433f");
 const Color PTERO = Color::hex("ef8f5e");
@@ -35,12 +38,6 @@ TimerState finished_at(double finish_t, double t = 20.0)
     st.finished = true;
     st.finish_t = finish_t;
     return st;
-}
-
-Image picture(const TimerState& st)
-{
-    TimerArt art;
-    return art.render(st);
 }
 
 TEST(DinoTheme, IsACalmThemeOfTheCatalogue)
@@ -172,11 +169,7 @@ TEST(DinoFinale, TheDinosaurLiesDownAtOnceAtOnePointEight)
 
 TEST(DinoTheme, SaysWhatIsHappeningAtEachStage)
 {
-    struct Case {
-        TimerState st;
-        std::string subtitle;
-    };
-    const Case cases[] = {
+    const probe::SubtitleCase cases[] = {
         { left(1, true), "Le dino croque les feuilles…" },
         { left(0.67, true), "Le dino croque les feuilles…" },
         { left(0.65, true), "Miam ! Encore des feuilles…" },
@@ -190,12 +183,7 @@ TEST(DinoTheme, SaysWhatIsHappeningAtEachStage)
         { finished_at(4.8), "Un ptérodactyle vient dire bonjour !" },
         { finished_at(60), "Un ptérodactyle vient dire bonjour !" },
     };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " left, finished for " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    probe::expect_subtitles(cases);
 }
 
 TEST(DinoTheme, PaintsTheSameBytesForTheSameState)
@@ -215,14 +203,7 @@ TEST(DinoTheme, DrawsTickMarksOnlyWhenAsked)
     const Image plain = picture(st);
     st.show_ticks = true;
     const Image ticked = picture(st);
-    int changed = 0;
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x)
-            if (probe::pixel(plain, x, y) != probe::pixel(ticked, x, y)) {
-                EXPECT_NEAR(probe::radius(x, y), 50, 2) << x << "," << y;
-                ++changed;
-            }
-    EXPECT_GT(changed, 0);
+    probe::expect_differences_only(plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 50) <= 2; });
 }
 
 }

@@ -1,7 +1,7 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/eaten_disc.h"
 
-#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -23,10 +23,10 @@ const EatenDisc DISC({
     .max_y = 124,
 });
 
-const std::array<uint8_t, 4> BLACK = { 0, 0, 0, 255 };
-const std::array<uint8_t, 4> WHITE = { 255, 255, 255, 255 };
-const std::array<uint8_t, 4> RED = { 255, 0, 0, 255 };
-const std::array<uint8_t, 4> GREEN = { 0, 255, 0, 255 };
+const probe::Rgba BLACK = { 0, 0, 0, 255 };
+const probe::Rgba WHITE = { 255, 255, 255, 255 };
+const probe::Rgba RED = { 255, 0, 0, 255 };
+const probe::Rgba GREEN = { 0, 255, 0, 255 };
 
 // Black under the food, white food, a red band under the rim.
 EatenDisc::Layers fixture()
@@ -41,23 +41,6 @@ EatenDisc::Layers fixture()
         if (auto rim = DISC.rim_row(x))
             L.side.fill_rect({ x, *rim + 1, 1, 6 }, Color(1, 0, 0));
     return L;
-}
-
-std::array<uint8_t, 4> at(const Image& im, int x, int y)
-{
-    const uint8_t* p = im.pixel_unchecked(x, y);
-    return { p[0], p[1], p[2], p[3] };
-}
-
-struct Polar {
-    double r, f; // radius and angle fraction counter-clockwise from noon
-};
-
-Polar polar_of(int x, int y)
-{
-    double dx = x + 0.5 - 72, dy = y + 0.5 - 72;
-    double a = std::atan2(-dx, -dy);
-    return { std::hypot(dx, dy), (a < 0 ? a + TAU : a) / TAU };
 }
 
 const Image& paint(TimerArt& art, EatenDisc::Layers& L, double p)
@@ -87,17 +70,17 @@ TEST(EatenDisc, KeepsTheFoodFromNoonCounterClockwiseToTheProgress)
         const Image& im = paint(art, L, p);
         for (int y = 0; y < 144; ++y)
             for (int x = 0; x < 144; ++x) {
-                auto [r, f] = polar_of(x, y);
+                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
                 if (r >= R - 1)
                     continue;
                 double arc_to_cut = (p - f) * TAU * r, arc_to_noon = f * TAU * r;
                 if (f > p + 0.5 / std::max(r, 1.0)) {
-                    ASSERT_EQ(at(im, x, y), BLACK) << "eaten at p " << p << ": " << x << "," << y;
+                    ASSERT_EQ(probe::pixel(im, x, y), BLACK) << "eaten at p " << p << ": " << x << "," << y;
                 } else if (arc_to_cut > 4.5 && arc_to_noon > 1.5) {
-                    ASSERT_EQ(at(im, x, y), WHITE) << "left at p " << p << ": " << x << "," << y;
+                    ASSERT_EQ(probe::pixel(im, x, y), WHITE) << "left at p " << p << ": " << x << "," << y;
                 }
             }
-        EXPECT_EQ(at(im, 71, 30), GREEN) << "the fixed edge at noon shows the edge colour";
+        EXPECT_EQ(probe::pixel(im, 71, 30), GREEN) << "the fixed edge at noon shows the edge colour";
     }
 }
 
@@ -110,7 +93,7 @@ TEST(EatenDisc, IsWholeAtReadyAndGoneAtTheEnd)
     for (int y = 0; y < 144; ++y)
         for (int x = 0; x < 144; ++x)
             if (DISC.covers(x, y)) {
-                ASSERT_EQ(at(whole, x, y), WHITE) << x << "," << y << ": no edge, no scallop";
+                ASSERT_EQ(probe::pixel(whole, x, y), WHITE) << x << "," << y << ": no edge, no scallop";
                 ++food;
             }
     EXPECT_GT(food, 7800);
@@ -133,7 +116,7 @@ TEST(EatenDisc, SideBandShowsUnderTheRimThatIsLeft)
         const Image& im = paint(art, L, c.p);
         for (int x = 0; x < 144; ++x) {
             auto rim = DISC.rim_row(x);
-            bool band = rim && at(im, x, *rim + 3) == RED;
+            bool band = rim && probe::pixel(im, x, *rim + 3) == RED;
             EXPECT_EQ(band, x >= c.first && x <= c.last) << "p " << c.p << " column " << x;
         }
     }
@@ -175,7 +158,8 @@ TEST(EatenDisc, EaterStandsOnTheEatenSideFacingTheFood)
         auto e = DISC.eater(p);
         EXPECT_EQ(e.face_right, p < 0.25 || p > 0.75) << p;
         EXPECT_EQ(e.dir, e.face_right ? 1 : -1);
-        EXPECT_GT(polar_of(int(e.mouth.x), int(e.mouth.y)).f, p) << "the mouth is on the eaten side at " << p;
+        EXPECT_GT(probe::angle_fraction(int(e.mouth.x), int(e.mouth.y)), p)
+            << "the mouth is on the eaten side at " << p;
     }
     // Turning round at 9 and at 3 o'clock moves the anchor 32 px sideways.
     EXPECT_NEAR(DISC.eater(0.2501).anchor.x - DISC.eater(0.2499).anchor.x, 32, 0.1);

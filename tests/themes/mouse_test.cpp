@@ -1,19 +1,17 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/mouse_figure.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
 namespace {
 
-using Px = std::array<uint8_t, 4>;
-
 const Color ACCENT = Color::hex("e8433f");
-const std::array<Px, 3> PASTE
+const std::array<probe::Rgba, 3> PASTE
     = { Color::hex("eaa935").to_rgba8(), Color::hex("f7c443").to_rgba8(), Color::hex("ffd95c").to_rgba8() };
 
 TimerState mouse_at(double remaining, double total = 600)
@@ -46,40 +44,17 @@ TimerState finished(double finish_t)
     return st;
 }
 
-Px at(const Image& im, int x, int y)
-{
-    const uint8_t* p = im.pixel_unchecked(x, y);
-    return { p[0], p[1], p[2], p[3] };
-}
-
-// Angle fraction about the cheese centre, counter-clockwise from noon.
-double frac_of(int x, int y)
-{
-    double a = std::atan2(-(x + 0.5 - 72), -(y + 0.5 - 72));
-    return (a < 0 ? a + TAU : a) / TAU;
-}
-
 // Pixels of the cheese's paste in the sector of angle fractions f0 to f1, away from the centre.
 int paste_between(const Image& im, double f0, double f1)
 {
     int n = 0;
     for (int y = 0; y < 144; ++y)
         for (int x = 0; x < 144; ++x) {
-            double r = std::hypot(x + 0.5 - 72, y + 0.5 - 72), f = frac_of(x, y);
+            double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
             if (r > 4 && r < 47 && f >= f0 && f < f1
-                && std::find(PASTE.begin(), PASTE.end(), at(im, x, y)) != PASTE.end())
+                && std::find(PASTE.begin(), PASTE.end(), probe::pixel(im, x, y)) != PASTE.end())
                 ++n;
         }
-    return n;
-}
-
-int count_colour(const Image& im, const Color& c)
-{
-    Px want = c.to_rgba8();
-    int n = 0;
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x)
-            n += at(im, x, y) == want;
     return n;
 }
 
@@ -124,11 +99,7 @@ TEST(MouseTheme, ProgressOutsideZeroToOneIsHeldAtItsEnds)
 
 TEST(MouseTheme, SaysWhatTheMouseIsDoing)
 {
-    struct Case {
-        TimerState st;
-        const char* subtitle;
-    };
-    const Case cases[] = {
+    const probe::SubtitleCase cases[] = {
         { running(599), "La souris grignote le fromage…" },
         { running(600 * 0.665), "La souris grignote le fromage…" },
         { running(600 * 0.655), "Miam ! Encore un bout de fromage…" },
@@ -146,12 +117,7 @@ TEST(MouseTheme, SaysWhatTheMouseIsDoing)
         { finished(3.4), "Bonne nuit, petite souris ! C'est fini." },
         { finished(86400 * 3), "Bonne nuit, petite souris ! C'est fini." },
     };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << "remaining " << c.st.remaining << ", finish_t " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    probe::expect_subtitles(cases);
 }
 
 TEST(MouseTheme, HeartsWhilePattingAndSleepMarksWhileAsleep)
@@ -165,8 +131,8 @@ TEST(MouseTheme, HeartsWhilePattingAndSleepMarksWhileAsleep)
     for (Case c : { Case { 0.3, false, false }, Case { 0.6, true, false }, Case { 2.0, true, false },
              Case { 2.4, false, false }, Case { 3.4, false, true }, Case { 40, false, true } }) {
         const Image& im = art.render(finished(c.ft));
-        EXPECT_EQ(count_colour(im, heart) > 0, c.hearts) << c.ft;
-        EXPECT_EQ(count_colour(im, mark) > 0, c.marks) << c.ft;
+        EXPECT_EQ(probe::count(im, heart) > 0, c.hearts) << c.ft;
+        EXPECT_EQ(probe::count(im, mark) > 0, c.marks) << c.ft;
     }
 }
 
@@ -196,24 +162,11 @@ TEST(MouseTheme, StillWaitsAfterAVeryLongPause)
     TimerArt art;
     TimerState st = mouse_at(300);
     st.t = 0.3;
-    int normal = count_colour(art.render(st), fur);
+    int normal = probe::count(art.render(st), fur);
     st.t = 1e7 + 0.3;
-    int later = count_colour(art.render(st), fur);
+    int later = probe::count(art.render(st), fur);
     EXPECT_GT(normal, 200);
     EXPECT_NEAR(later, normal, normal / 5);
-}
-
-// Pixels that differ between two pictures all lie where `allowed` says.
-template <typename Allowed> void expect_differences_only(const Image& a, const Image& b, Allowed allowed)
-{
-    int differ = 0;
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x)
-            if (at(a, x, y) != at(b, x, y)) {
-                ++differ;
-                EXPECT_TRUE(allowed(x, y)) << x << "," << y;
-            }
-    EXPECT_GT(differ, 0);
 }
 
 TEST(MouseTheme, AccentRecoloursOnlyThePlateBandAndTheNightcap)
@@ -226,18 +179,19 @@ TEST(MouseTheme, AccentRecoloursOnlyThePlateBandAndTheNightcap)
     TimerState st = mouse_at(600);
     TimerState other = st;
     other.accent = Color::hex("4caf50");
-    expect_differences_only(red.render(st), green.render(other), band);
+    probe::expect_differences_only(red.render(st), green.render(other), band);
 
     st = finished(8);
     other = st;
     other.accent = Color::hex("4caf50");
     auto cap = [](int x, int y) { return x >= 53 && x <= 101 && y >= 50 && y <= 73; };
-    expect_differences_only(red.render(st), green.render(other), [&](int x, int y) { return band(x, y) || cap(x, y); });
+    probe::expect_differences_only(
+        red.render(st), green.render(other), [&](int x, int y) { return band(x, y) || cap(x, y); });
 }
 
 TEST(MouseTheme, TickMarksFollowTheMinuteRule)
 {
-    const Px minor = Color::hex("8d95a8").to_rgba8(), major = Color::hex("6c7488").to_rgba8();
+    const probe::Rgba minor = Color::hex("8d95a8").to_rgba8(), major = Color::hex("6c7488").to_rgba8();
     struct Case {
         double total;
         int marks;
@@ -250,10 +204,10 @@ TEST(MouseTheme, TickMarksFollowTheMinuteRule)
         double step = c.total <= 120 ? 10 : c.total <= 1800 ? 60 : 300;
         for (int y = 0; y < 144; ++y)
             for (int x = 0; x < 144; ++x) {
-                Px px = at(im, x, y);
+                probe::Rgba px = probe::pixel(im, x, y);
                 if (px != minor && px != major)
                     continue;
-                double f = frac_of(x, y);
+                double f = probe::angle_fraction(x, y);
                 if (f > 0.98)
                     f -= 1; // just right of noon
                 int i = int(std::lround(f * c.total / step));
@@ -272,7 +226,7 @@ TEST(MouseTheme, TickMarksFollowTheMinuteRule)
     TimerState off = mouse_at(600);
     off.show_ticks = false;
     const Image& im = art.render(off);
-    EXPECT_EQ(count_colour(im, Color::hex("8d95a8")) + count_colour(im, Color::hex("6c7488")), 0);
+    EXPECT_EQ(probe::count(im, Color::hex("8d95a8")) + probe::count(im, Color::hex("6c7488")), 0);
 }
 
 TEST(MouseFigure, PaintsEachLookOnceAndMirrorsItForTheLeft)
@@ -301,10 +255,10 @@ TEST(MouseFigure, SleepsUnderABlanketThatRisesWithItsBreath)
     EXPECT_EQ(out.width(), 75);
     EXPECT_EQ(out.height(), 54);
     // The hem is the topmost row of the blanket: one row higher when breathing in.
-    const Px hem = Color::hex("fffaf0").to_rgba8();
+    const probe::Rgba hem = Color::hex("fffaf0").to_rgba8();
     auto hem_row = [&](const Image& im) {
         for (int y = 0; y < im.height(); ++y)
-            if (at(im, 20, y) == hem)
+            if (probe::pixel(im, 20, y) == hem)
                 return y;
         return -1;
     };

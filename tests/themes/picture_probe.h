@@ -1,21 +1,33 @@
 #pragma once
 
-// Reading rendered pictures in theme tests: pixels, how many of a colour and where, and the
-// polar position of a pixel as the renderer's tables count it.
+// Reading rendered pictures in theme tests: a picture of one state, pixels, how many of a
+// colour and where, the polar position of a pixel as the renderer's tables count it, and the
+// checks that several themes make alike.
 
 #include "art/color.h"
 #include "art/image.h"
 #include "art/numeric.h"
+#include "art/timer_art.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
 
 namespace probe {
 
 using Rgba = std::array<uint8_t, 4>;
+
+// The picture of one state, from a renderer of its own.
+inline Image picture(const TimerState& st)
+{
+    TimerArt art;
+    return art.render(st);
+}
 
 inline Rgba pixel(const Image& im, int x, int y)
 {
@@ -64,6 +76,37 @@ inline double angle_fraction(int x, int y)
 {
     double a = std::atan2(-(x + 0.5 - 72), -(y + 0.5 - 72));
     return (a < 0 ? a + TAU : a) / TAU;
+}
+
+// Pixels that differ between two pictures of the same size all lie where `allowed` says, and
+// some do.
+template <typename Allowed> void expect_differences_only(const Image& a, const Image& b, Allowed allowed)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (pixel(a, x, y) != pixel(b, x, y)) {
+                ++differ;
+                EXPECT_TRUE(allowed(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(differ, 0);
+}
+
+struct SubtitleCase {
+    TimerState st;
+    std::string subtitle;
+};
+
+// Renders the states in turn on one renderer: each reports its subtitle and counts no slice.
+inline void expect_subtitles(std::span<const SubtitleCase> cases)
+{
+    TimerArt art;
+    for (const SubtitleCase& c : cases) {
+        art.render(c.st);
+        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " s left, running " << c.st.running
+                                                 << ", finished " << c.st.finished << " for " << c.st.finish_t;
+        EXPECT_FALSE(art.info.slice.has_value());
+    }
 }
 
 }

@@ -1,23 +1,20 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/sheep_figure.h"
 #include "themes/sheep_scene.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
 namespace {
 
-using Px = std::array<uint8_t, 4>;
-
 const Color ACCENT = Color::hex("e8433f");
 const Color GREEN_ACCENT = Color::hex("4caf50");
-const std::array<Px, 3> GRASS
+const std::array<probe::Rgba, 3> GRASS
     = { Color::hex("4c9a35").to_rgba8(), Color::hex("5fae3f").to_rgba8(), Color::hex("74c24a").to_rgba8() };
-const std::array<Px, 3> EARTH
+const std::array<probe::Rgba, 3> EARTH
     = { Color::hex("cdbf80").to_rgba8(), Color::hex("d9cd92").to_rgba8(), Color::hex("e3d9a6").to_rgba8() };
 
 TimerState sheep_at(double remaining, double total = 600)
@@ -50,31 +47,9 @@ TimerState finished(double finish_t, double t = 50)
     return st;
 }
 
-Px at(const Image& im, int x, int y)
-{
-    const uint8_t* p = im.pixel_unchecked(x, y);
-    return { p[0], p[1], p[2], p[3] };
-}
-
-template <size_t N> bool one_of(const std::array<Px, N>& tones, const Px& px)
+template <size_t N> bool one_of(const std::array<probe::Rgba, N>& tones, const probe::Rgba& px)
 {
     return std::find(tones.begin(), tones.end(), px) != tones.end();
-}
-
-double frac_of(int x, int y)
-{
-    double a = std::atan2(-(x + 0.5 - 72), -(y + 0.5 - 72));
-    return (a < 0 ? a + TAU : a) / TAU;
-}
-
-int count_colour(const Image& im, const Color& c)
-{
-    Px want = c.to_rgba8();
-    int n = 0;
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x)
-            n += at(im, x, y) == want;
-    return n;
 }
 
 TEST(SheepTheme, IsTheSecondCalmThemeOfTheEatingGroup)
@@ -101,10 +76,10 @@ TEST(SheepTheme, MeadowIsGrazedClockwiseFromNoon)
         int grass_left = 0;
         for (int y = 0; y < 144; ++y)
             for (int x = 0; x < 144; ++x) {
-                double r = std::hypot(x + 0.5 - 72, y + 0.5 - 72), f = frac_of(x, y);
+                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
                 if (r < 3 || r > 50)
                     continue;
-                Px px = at(im, x, y);
+                probe::Rgba px = probe::pixel(im, x, y);
                 if (f > p + 0.5 / r) {
                     ASSERT_FALSE(one_of(GRASS, px)) << "grass on the grazed side at p " << p << ": " << x << "," << y;
                 }
@@ -146,11 +121,7 @@ TEST(SheepTheme, FeetAreHeldInTheirBoxBesideTheCut)
 
 TEST(SheepTheme, SaysWhatTheSheepIsDoing)
 {
-    struct Case {
-        TimerState st;
-        const char* subtitle;
-    };
-    const Case cases[] = {
+    const probe::SubtitleCase cases[] = {
         { running(599), "Le mouton broute la prairie…" },
         { running(600 * 0.665), "Le mouton broute la prairie…" },
         { running(600 * 0.655), "Miam, de l'herbe bien verte !" },
@@ -167,12 +138,7 @@ TEST(SheepTheme, SaysWhatTheSheepIsDoing)
         { finished(6.0), "Bonne nuit, les moutons ! C'est fini." },
         { finished(86400 * 3), "Bonne nuit, les moutons ! C'est fini." },
     };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << "remaining " << c.st.remaining << ", finish_t " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    probe::expect_subtitles(cases);
 }
 
 TEST(SheepTheme, BleatsInABubbleOnlyWhileWaiting)
@@ -189,7 +155,7 @@ TEST(SheepTheme, BleatsInABubbleOnlyWhileWaiting)
     quiet.t = 3.5;
     for (const Case& c :
         { Case { ready, true }, Case { thumb, true }, Case { quiet, false }, Case { running(300, 4.5), false } })
-        EXPECT_EQ(count_colour(art.render(c.st), word) > 0, c.bubble)
+        EXPECT_EQ(probe::count(art.render(c.st), word) > 0, c.bubble)
             << "remaining " << c.st.remaining << ", t " << c.st.t;
 }
 
@@ -225,9 +191,9 @@ TEST(SheepTheme, NewAccentRecoloursTheBowAtTheNextRender)
     }
     TimerArt art;
     TimerState st = sheep_at(600);
-    EXPECT_GT(count_colour(art.render(st), ACCENT), 0);
+    EXPECT_GT(probe::count(art.render(st), ACCENT), 0);
     st.accent = GREEN_ACCENT;
-    EXPECT_EQ(count_colour(art.render(st), ACCENT), 0);
+    EXPECT_EQ(probe::count(art.render(st), ACCENT), 0);
 }
 
 // At night nothing moves near the tree and the house but the clouds, which must pass behind them.
@@ -244,7 +210,7 @@ TEST(SheepTheme, CloudsPassBehindTheTreeAndTheHouse)
         Image over(144, 144, passing);
         for (int y = c.box.y; y < c.box.y + c.box.h; ++y)
             for (int x = c.box.x; x < c.box.x + c.box.w; ++x)
-                ASSERT_EQ(at(over, x, y), at(clear, x, y)) << x << "," << y;
+                ASSERT_EQ(probe::pixel(over, x, y), probe::pixel(clear, x, y)) << x << "," << y;
     }
 }
 
@@ -254,9 +220,9 @@ TEST(SheepTheme, StakesOnlyWithTickMarks)
     TimerArt art;
     TimerState st = sheep_at(600, 300);
     st.t = 3.5;
-    EXPECT_GT(count_colour(art.render(st), stake), 0);
+    EXPECT_GT(probe::count(art.render(st), stake), 0);
     st.show_ticks = false;
-    EXPECT_EQ(count_colour(art.render(st), stake), 0);
+    EXPECT_EQ(probe::count(art.render(st), stake), 0);
 }
 
 TEST(SheepFigure, PaintsEachLookOncePerBuild)
@@ -290,7 +256,7 @@ TEST(SheepFigure, EyesThatLookAroundDifferOnlyInThePupil)
         int differ = 0;
         for (int y = 0; y < open.height(); ++y)
             for (int x = 0; x < open.width(); ++x)
-                if (at(open, x, y) != at(other, x, y)) {
+                if (probe::pixel(open, x, y) != probe::pixel(other, x, y)) {
                     ++differ;
                     EXPECT_NEAR(x, 42, 2) << y;
                     EXPECT_NEAR(y, 18, 2) << x;
@@ -308,19 +274,19 @@ TEST(SheepFigure, LambIsSmallerWithLongerLegsAndAnInkyEye)
     EXPECT_EQ(lamb.height(), 33);
     EXPECT_EQ(sheep::Figure::feet(true).y, 42 * 0.66 + 1);
     // The hooves reach below the feet point.
-    const Px hoof = Color::hex("2c2632").to_rgba8();
+    const probe::Rgba hoof = Color::hex("2c2632").to_rgba8();
     int lowest = 0;
     for (int y = 0; y < lamb.height(); ++y)
         for (int x = 0; x < lamb.width(); ++x)
-            if (at(lamb, x, y) == hoof)
+            if (probe::pixel(lamb, x, y) == hoof)
                 lowest = y;
     EXPECT_GE(lowest, sheep::Figure::feet(true).y);
-    EXPECT_GT(count_colour(lamb, ACCENT), 0); // the bow
+    EXPECT_GT(probe::count(lamb, ACCENT), 0); // the bow
     // The catch light of the pupil's top-left pixel is the sheep's alone.
-    const Px ink = Color::hex("2a2233").to_rgba8(), white = Color::white().to_rgba8();
-    EXPECT_EQ(at(lamb, 28, 12), ink);
+    const probe::Rgba ink = Color::hex("2a2233").to_rgba8(), white = Color::white().to_rgba8();
+    EXPECT_EQ(probe::pixel(lamb, 28, 12), ink);
     look.lamb = false;
-    EXPECT_EQ(at(sheep::Figure::paint(look, ACCENT), 42, 18), white);
+    EXPECT_EQ(probe::pixel(sheep::Figure::paint(look, ACCENT), 42, 18), white);
 }
 
 }
