@@ -277,13 +277,18 @@ void SettingsDialog::toggle()
 
 void SettingsDialog::_animate(bool opening)
 {
-    if (_animation)
+    if (_animation) {
+        // Turned back halfway: on from where it stands, with the picture it has.
         _animation->stop();
-    else
-        _panel->show();
-    // The picture holds the panel as it stands: a widget cannot be scaled, its picture can.
-    _snapshot = _panel->grab();
-    _panel->hide();
+    } else {
+        if (opening) {
+            _opacity = 0.0;
+            _scale = 0.94;
+        }
+        // The picture holds the panel as it stands: a widget cannot be scaled, its picture can.
+        _snapshot = _panel->grab();
+        _panel->hide();
+    }
 
     auto* group = new QParallelAnimationGroup(this);
     auto tween = [&](const char* property, double from, double to, int ms, QEasingCurve::Type easing) {
@@ -295,8 +300,8 @@ void SettingsDialog::_animate(bool opening)
         group->addAnimation(a);
     };
     if (opening) {
-        tween("opacity", 0.0, 1.0, 160, QEasingCurve::OutBack);
-        tween("panel_scale", 0.94, 1.0, 220, QEasingCurve::OutBack);
+        tween("opacity", _opacity, 1.0, 160, QEasingCurve::OutBack);
+        tween("panel_scale", _scale, 1.0, 220, QEasingCurve::OutBack);
     } else {
         tween("opacity", _opacity, 0.0, 120, QEasingCurve::Linear);
         tween("panel_scale", _scale, 0.96, 120, QEasingCurve::Linear);

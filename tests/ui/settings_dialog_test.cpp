@@ -96,6 +96,27 @@ TEST_F(DialogTest, OpensAndClosesWithItsAnimationAndClosesOnlyOnADimPress)
     EXPECT_FALSE(s.dialog->shown());
 }
 
+TEST_F(DialogTest, TurnedBackHalfwayItEndsAsTheLastPressWants)
+{
+    DialogScreen& s = open();
+    s.dialog->toggle();
+    QTest::qWait(50);
+    s.dialog->toggle();
+    QTest::qWait(50);
+    s.dialog->toggle();
+    QTest::qWait(300);
+    EXPECT_TRUE(s.dialog->shown());
+    EXPECT_TRUE(s.dialog->panel()->isVisible());
+    EXPECT_EQ(s.dialog->opacity(), 1.0);
+    s.dialog->toggle();
+    QTest::qWait(50);
+    s.dialog->toggle();
+    QTest::qWait(50);
+    s.dialog->toggle();
+    QTest::qWait(200);
+    EXPECT_FALSE(s.dialog->shown());
+}
+
 TEST_F(DialogTest, ATabShowsItsPageFromTheTopAndStaysChosenBetweenOpenings)
 {
     DialogScreen& s = open();
