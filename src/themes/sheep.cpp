@@ -134,7 +134,7 @@ namespace {
     {
         static constexpr std::array<std::pair<int, int>, 11> AT = { { { 6, 5 }, { 19, 3 }, { 30, 9 }, { 8, 14 },
             { 26, 17 }, { 110, 4 }, { 124, 10 }, { 138, 3 }, { 133, 14 }, { 102, 12 }, { 36, 2 } } };
-        auto open = [&](int x, int y) { return x >= 0 && y >= 0 && x < S && y < S && sky[y * S + x]; };
+        auto open = [&](int x, int y) { return p.img->contains(x, y) && sky[y * S + x]; };
         for (int i = 0; i < 11; ++i) {
             auto [x, y] = AT[i];
             double a = std::clamp(3 * night - 0.2 * i, 0.0, 1.0);
