@@ -188,3 +188,32 @@ TEST(MainScreen, TheDigitsFollowTheWindowsHeight)
         EXPECT_EQ(time->pixel_size(), c.px);
     }
 }
+
+TEST(MainScreen, NightTurnsTheScreenDarkAtOnceAndTheDigitsOnTheNextFrame)
+{
+    ShownScreen s;
+    auto* time = s.find<ShadowText>("time_label");
+    s.run(1.0 / 60);
+    EXPECT_EQ(time->color(), QColor(0x3a, 0x32, 0x42));
+    s.logic()._on_check(true, "night");
+    QImage shot = s.screen->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(640, 2), QColor(0x1c, 0x1a, 0x2b)); // the night background, between stars
+    s.run(1.0 / 60);
+    EXPECT_EQ(time->color(), QColor(0xf3, 0xec, 0xff));
+}
+
+TEST(MainScreen, TheBannerGrowsInAtTheEndButNeverInEpure)
+{
+    for (const char* layout : { "classique", "epure" }) {
+        SCOPED_TRACE(layout);
+        Cfg cfg;
+        cfg.duration = 30;
+        cfg.layout = layout;
+        ShownScreen s({ 1280, 800 }, cfg);
+        auto* banner = s.find<Banner>("banner");
+        s.key(Qt::Key_Space);
+        s.run(30.1);
+        ASSERT_TRUE(s.logic().finished());
+        EXPECT_EQ(banner->isVisible(), std::string(layout) != "epure");
+    }
+}

@@ -90,6 +90,8 @@ TEST(PixelView, SwellsAfterAPopAndSettlesIn035Seconds)
 TEST(PixelView, FadesFromTheOldPictureOver045Seconds)
 {
     ShownView v(288, 288, "pixel", false, Color::hex("000000"));
+    v.view->fade_from(nullptr); // nothing to fade from: nothing happens
+    v.view->step(0.01);
     v.view->fade_from(&v.tex);
     Image white(144, 144);
     white.fill(Color::hex("ffffff"));
