@@ -265,13 +265,14 @@ void SettingsDialog::layout_modal()
 void SettingsDialog::toggle()
 {
     _logic._blip();
-    _open = !_open;
-    if (_open) {
+    // While it closes it still shows, so a second press closes it again: Escape twice stays closed.
+    const bool opening = isHidden();
+    if (opening) {
         layout_modal();
         show();
         raise();
     }
-    _animate(_open);
+    _animate(opening);
     _logic._queue_thumbs();
 }
 
@@ -385,7 +386,7 @@ void SettingsDialog::mousePressEvent(QMouseEvent* e)
 {
     // Nothing under the layer takes the pointer; a left press on the dim closes.
     e->accept();
-    if (e->button() == Qt::LeftButton && _open && !_panel->geometry().contains(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && !_panel->geometry().contains(e->position().toPoint()))
         toggle();
 }
 

@@ -98,7 +98,6 @@ private:
     std::map<std::string, QAbstractButton*, std::less<>> _layouts;
     std::map<std::string, QCheckBox*, std::less<>> _checks;
 
-    bool _open = false;
     double _opacity = 1.0;
     double _scale = 1.0;
     QPixmap _snapshot;

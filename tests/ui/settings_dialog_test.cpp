@@ -96,25 +96,25 @@ TEST_F(DialogTest, OpensAndClosesWithItsAnimationAndClosesOnlyOnADimPress)
     EXPECT_FALSE(s.dialog->shown());
 }
 
-TEST_F(DialogTest, TurnedBackHalfwayItEndsAsTheLastPressWants)
+TEST_F(DialogTest, APressWhileItOpensClosesItAndAPressWhileItClosesClosesItStill)
 {
     DialogScreen& s = open();
     s.dialog->toggle();
     QTest::qWait(50);
     s.dialog->toggle();
-    QTest::qWait(50);
-    s.dialog->toggle();
-    QTest::qWait(300);
-    EXPECT_TRUE(s.dialog->shown());
-    EXPECT_TRUE(s.dialog->panel()->isVisible());
-    EXPECT_EQ(s.dialog->opacity(), 1.0);
-    s.dialog->toggle();
-    QTest::qWait(50);
-    s.dialog->toggle();
-    QTest::qWait(50);
-    s.dialog->toggle();
     QTest::qWait(200);
     EXPECT_FALSE(s.dialog->shown());
+
+    s.toggle_dialog();
+    s.dialog->toggle();
+    QTest::qWait(50);
+    s.dialog->toggle();
+    EXPECT_TRUE(s.dialog->shown());
+    QTest::qWait(200);
+    EXPECT_FALSE(s.dialog->shown());
+    s.toggle_dialog();
+    EXPECT_TRUE(s.dialog->panel()->isVisible()) << "and opens again whole";
+    EXPECT_EQ(s.dialog->opacity(), 1.0);
 }
 
 TEST_F(DialogTest, ATabShowsItsPageFromTheTopAndStaysChosenBetweenOpenings)
