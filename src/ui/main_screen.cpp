@@ -105,6 +105,11 @@ void MainScreen::frame(double delta)
 {
     m_logic._process(delta);
     m_view->step(delta);
+    // The previews on the screen keep their own clock ("tele" flickers by it).
+    for (const StylePicker* picker : { m_side->style_picker(), m_dialog->style_picker() })
+        if (picker->isVisible())
+            for (PixelView* preview : picker->previews())
+                preview->step(delta);
 }
 
 // --- building ---
