@@ -23,7 +23,6 @@ class EatenDisc {
 public:
     struct Shape {
         double R; // radius of the food about (72, 72)
-        int T; // rows of thickness under the rim
         double bite; // depth in pixels of the scallops along the moving cut
         Color edge_col; // the line along both cut edges
         double mouth_r; // radius on the cut at which the eater's mouth sits
@@ -60,8 +59,6 @@ public:
         : m_shape(shape)
     {
     }
-
-    const Shape& shape() const { return m_shape; }
 
     // --- build ---
     // Whether the pixel's centre lies on the food's top.

@@ -181,10 +181,10 @@ namespace {
             } else {
                 EatenDisc::Eater at = CHEESE.eater(p);
                 if (st.running) {
-                    eat(at.anchor, at.face_right, st.t);
+                    eat(at, st.t);
                     art->info.subtitle = running_subtitle(p);
                 } else {
-                    wait(at.anchor, at.face_right, st.t);
+                    wait(at, st.t);
                 }
             }
             fly(pix, st.t);
@@ -205,11 +205,10 @@ namespace {
         }
 
         // Nibbling at the cut, a crumb flying off at every bite.
-        void eat(Vec2 feet, bool face_right, double t)
+        void eat(const EatenDisc::Eater& at, double t)
         {
             static constexpr std::array<Mouth, 4> BITES = { Mouth::Nibble, Mouth::Chew, Mouth::Closed, Mouth::Chew };
             int frame = trunc_int(posmod(8 * t, 4));
-            int dir = face_right ? 1 : -1;
             Look look;
             look.mouth = BITES[frame];
             look.puff = frame == 1 || frame == 2;
@@ -219,16 +218,17 @@ namespace {
                 look.eye = Eye::Closed;
             look.twitch = posmod(t, 1.9) < 0.22;
             look.arm = Arm::Hold;
-            look.flip = !face_right;
+            look.flip = !at.face_right;
+            Vec2 feet = at.anchor;
             if (frame == 0)
-                feet.x += dir; // the lean into the bite
+                feet.x += at.dir; // the lean into the bite
             Vec2 tl = put(look, feet, 0, t, 1.0);
 
             Pix& pix = art->pix;
-            Vec2 m = tl + Vec2 { face_right ? 39.0 : 6.0, 23 };
+            Vec2 m = tl + Vec2 { at.face_right ? 39.0 : 6.0, 23 };
             for (int i = 0; i < 4; ++i) {
                 double q = posmod(1.5 * t + 0.25 * i, 1);
-                int x = trunc_int(m.x + dir * (2 + 7 * q) + 1.5 * (i - 1.5));
+                int x = trunc_int(m.x + at.dir * (2 + 7 * q) + 1.5 * (i - 1.5));
                 int y = trunc_int(m.y + 2 - 6 * std::sin(PI * q) + 16 * q);
                 int n = i % 2 == 0 ? 2 : 3;
                 pix.rect(x, y, n, n, CRUMB);
@@ -239,11 +239,11 @@ namespace {
         }
 
         // Standing by the cheese, looking around, on an 8-second cycle.
-        void wait(Vec2 feet, bool face_right, double t)
+        void wait(const EatenDisc::Eater& at, double t)
         {
             double c = posmod(t, 8);
             Look look;
-            look.flip = !face_right;
+            look.flip = !at.face_right;
             if (c > 2.4 && c < 3.6)
                 look.flip = !look.flip;
             if (c >= 3.6 && c < 4.8)
@@ -252,7 +252,7 @@ namespace {
                 look.eye = Eye::Blink;
             look.twitch = c >= 4.8 && c < 5.3;
             look.arm = Arm::Down;
-            put(look, feet, posmod(t, 1.2) < 0.6 ? 1 : 0, 0.4 * t, 0.6);
+            put(look, at.anchor, posmod(t, 1.2) < 0.6 ? 1 : 0, 0.4 * t, 0.6);
         }
 
         // Hops, pats its round belly, yawns, and sleeps on the empty plate.

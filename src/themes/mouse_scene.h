@@ -17,7 +17,6 @@ namespace mouse {
 // The cheese wheel: the eater stands at the cut, 16 px behind its mouth and 19 px below it.
 inline const EatenDisc CHEESE({
     .R = 50.0,
-    .T = 6,
     .bite = 3.0,
     .edge_col = Color::hex("c27a22"),
     .mouth_r = 24.0,

@@ -248,9 +248,9 @@ namespace {
             clouds(pix, st.t, L.sky, 0);
             EatenDisc::Eater at = MEADOW.eater(p);
             if (st.running)
-                graze(at.anchor, at.face_right, st.t);
+                graze(at, st.t);
             else
-                pause(at.anchor, at.face_right, st.t);
+                pause(at, st.t);
             pix.blit(L.front, 0, 0);
             butterflies(pix, st.t);
             birds(*art, st.t);
@@ -275,7 +275,7 @@ namespace {
         }
 
         // Head down in the grass for most of a 6-second cycle, then up to chew.
-        void graze(Vec2 feet, bool face_right, double t)
+        void graze(const EatenDisc::Eater& at, double t)
         {
             bool even = trunc_int(6 * t) % 2 == 0;
             bool head_down = posmod(t, 6) <= 4.6;
@@ -284,15 +284,14 @@ namespace {
             look.mouth = head_down ? (even ? Mouth::Bite : Mouth::Chew) : (even ? Mouth::Chew : Mouth::Closed);
             look.eye = posmod(t, 3.4) < 0.15 ? Eye::Blink : Eye::Open;
             look.ear_up = posmod(t, 2.3) < 0.2;
-            look.flip = !face_right;
-            put(look, feet, 0, 17);
+            look.flip = !at.face_right;
+            put(look, at.anchor, 0, 17);
             if (!head_down)
                 return;
-            int dir = face_right ? 1 : -1;
-            Vec2 m0 = feet + Vec2 { 24.0 * dir, -4 };
+            Vec2 m0 = at.anchor + Vec2 { 24.0 * at.dir, -4 };
             for (int i = 0; i < 2; ++i) {
                 double q = posmod(1.3 * t + 0.5 * i, 1);
-                int x = trunc_int(m0.x + 6 * q * dir + 2 * i);
+                int x = trunc_int(m0.x + 6 * q * at.dir + 2 * i);
                 int y = trunc_int(m0.y - 10 * std::sin(PI * q) + 4 * q);
                 art->pix.rect(x, y, 1, 2, Color::hex("5fae3f"));
                 art->pix.px(x + 1, y, Color::hex("8fd65c"));
@@ -300,7 +299,7 @@ namespace {
         }
 
         // Looking around on a 7-second cycle, and a bleat in a bubble.
-        void pause(Vec2 feet, bool face_right, double t)
+        void pause(const EatenDisc::Eater& at, double t)
         {
             double c = posmod(t, 7);
             bool bleating = c >= 4 && c < 5.6;
@@ -310,10 +309,10 @@ namespace {
                 look.eye = Eye::Blink;
             look.mouth = bleating ? Mouth::Open : Mouth::Closed;
             look.ear_up = posmod(t, 2.3) < 0.2 || (c >= 4 && c < 4.3);
-            look.flip = !face_right;
-            put(look, feet, bleating ? 1 : 0, 17);
+            look.flip = !at.face_right;
+            put(look, at.anchor, bleating ? 1 : 0, 17);
             if (bleating)
-                bubble(art->pix, feet + Vec2 { face_right ? 20.0 : -20.0, -38 }, face_right);
+                bubble(art->pix, at.anchor + Vec2 { at.face_right ? 20.0 : -20.0, -38 }, at.face_right);
         }
 
         // The sheep hops and lies down, a lamb comes to lie beside it, and night falls.

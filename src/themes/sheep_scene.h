@@ -18,7 +18,6 @@ namespace sheep {
 // The meadow: the sheep's feet are 23 px behind its mouth and 5 px below it.
 inline const EatenDisc MEADOW({
     .R = 54.0,
-    .T = 3,
     .bite = 2.5,
     .edge_col = Color::hex("3a7f2b"),
     .mouth_r = 27.0,

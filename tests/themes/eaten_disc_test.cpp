@@ -11,7 +11,6 @@ namespace {
 constexpr double R = 50;
 const EatenDisc DISC({
     .R = R,
-    .T = 6,
     .bite = 3.0,
     .edge_col = Color::hex("00ff00"),
     .mouth_r = 24.0,
