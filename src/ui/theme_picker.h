@@ -23,7 +23,6 @@ public:
 
     ThemePicker(PickerSize size, int cols, Choose on_theme, QWidget* parent = nullptr);
 
-    PickerSize picker_size() const { return _size; }
     int columns() const { return _cols; }
     void set_columns(int cols);
     // Presses the button of that theme and releases the others, firing nothing.

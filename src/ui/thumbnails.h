@@ -2,7 +2,6 @@
 
 #include "art/image.h"
 
-#include <QPixmap>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +13,6 @@ class Thumbnails {
 public:
     void add(ThemePicker* picker) { _pickers.push_back(picker); }
     void show(std::string_view theme, const Image& large, const Image& small);
-
-    static QPixmap pixmap(const Image& image);
 
 private:
     std::vector<ThemePicker*> _pickers;

@@ -10,7 +10,6 @@ class WrapButton : public QPushButton {
 public:
     explicit WrapButton(const QString& caption, QWidget* parent = nullptr);
 
-    const QString& caption() const { return _caption; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
