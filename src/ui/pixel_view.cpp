@@ -229,7 +229,7 @@ const QImage& PixelView::styled(const QRect& r)
     m_material->tex_size = QSizeF(ts);
     m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
     m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
-    StyledKey key { m_tex->serial(), r.size(), m_material->cell, m_material->time };
+    StyledKey key { m_tex->serial(), r.size(), m_crop, m_material->cell, m_material->time };
     if (key != m_styled_key) {
         m_styled = StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region());
         m_styled_key = key;

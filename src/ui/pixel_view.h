@@ -93,6 +93,7 @@ private:
     struct StyledKey {
         uint64_t serial = 0;
         QSize size;
+        double crop = 0;
         float cell = 0;
         float time = 0;
         bool operator==(const StyledKey&) const = default;

@@ -108,3 +108,21 @@ TEST(StylePrograms, ConsoleDithersAFlatPictureBetweenTwoNeighbouringGreens)
         EXPECT_EQ(seen, c.levels);
     }
 }
+
+TEST(StylePrograms, ACroppedPreviewOfCraieShowsNoWoodenFrame)
+{
+    auto wood_pixels = [](double crop) {
+        ShownView v(288, 288, "craie", false);
+        v.view->set_crop(crop);
+        QImage im = v.grab();
+        int wood = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                QColor c = im.pixelColor(x, y);
+                wood += c.red() > c.green() && c.green() > c.blue() && c.red() - c.blue() > 80;
+            }
+        return wood;
+    };
+    EXPECT_GT(wood_pixels(1.0), 1000); // the frame is 3.5 % of the picture on each side
+    EXPECT_EQ(wood_pixels(0.5), 0);
+}
