@@ -38,7 +38,7 @@ public:
     static constexpr int S = 144;
     static constexpr double C = 72.0;
     static constexpr int RAW_SIZE = S * S * 4;
-    static constexpr std::string_view INK = "2a2233";
+    static constexpr std::string_view INK = Sprites::OUTLINE;
     static constexpr std::array<int, 16> BAYER = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
     static constexpr std::array<std::string_view, 8> ANIMALS = {"mouse", "rabbit", "sheep", "chick",
                                                                 "pig",   "cat",   "frog",   "hedgehog"};

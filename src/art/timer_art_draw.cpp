@@ -153,22 +153,15 @@ double TimerArt::_tick_step(double total)
 
 void TimerArt::_ring_ticks(const TimerState& st, double r, const Color& col)
 {
-    if (!st.show_ticks || st.total <= 0)
+    if (!st.show_ticks)
         return;
-    double total = st.total;
-    double step = _tick_step(total);
-    int n = int(std::floor(total / step + 0.001));
-    for (int i = 0; i <= n; ++i) {
-        double f = i * step / total;
-        if (f >= 0.9999 && i > 0)
-            continue;
+    _minute_marks(st.total, [&](double f, bool major) {
         Vec2 q = _polar(f, r);
         int x = trunc_int(q.x), y = trunc_int(q.y);
         pix.px(x, y, col);
-        bool major = std::lround(i * step) % 300 == 0 || step >= 300;
         if (major)
             pix.rect(x - 1, y - 1, 2, 2, col);
-    }
+    });
 }
 
 void TimerArt::_text(Pix& p, std::string_view s, int cx, int cy, const Color& col)

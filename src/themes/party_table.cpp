@@ -247,20 +247,13 @@ std::unique_ptr<PartyLayers> PartyTable::build(const TimerState& st)
     }
 
     // Minute marks on the plate rim, where the cake's cut stands when that time is left.
-    if (st.show_ticks) {
-        const double total = std::max(st.total, 0.001); // marks are placed by dividing by it
-        const double step = TimerArt::_tick_step(total);
-        const int n = int(std::floor(total / step + 0.001));
-        for (int i = 0; i <= n; ++i) {
-            double f = i * step / total;
-            if (f >= 0.9999 && i > 0)
-                continue;
+    if (st.show_ticks)
+        TimerArt::_minute_marks(st.total, [&](double f, bool major) {
             int x = trunc_int(72 - 56 * std::sin(TAU * f)), y = trunc_int(103 - 24.8 * std::cos(TAU * f));
             p.rect(x, y - 1, 1, 3, Color::hex("5a6b85"));
-            if (std::lround(i * step) % 300 == 0 || step >= 300)
+            if (major)
                 p.rect(x - 1, y - 1, 3, 3, INK);
-        }
-    }
+        });
     L->base = p.img->data();
 
     _top_layer(*L, rng);
