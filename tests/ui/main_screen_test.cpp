@@ -217,3 +217,25 @@ TEST(MainScreen, TheBannerGrowsInAtTheEndButNeverInEpure)
         EXPECT_EQ(banner->isVisible(), std::string(layout) != "epure");
     }
 }
+
+// A build whose themes folder holds nothing still gives a working timer on the plain picture.
+TEST(MainScreen, RunsOnAnEmptyThemesFolder)
+{
+    struct EmptyFolder {
+        EmptyFolder() { TimerArt::_use_theme_folder(ThemeFolder {}); }
+        ~EmptyFolder() { TimerArt::_use_registered_themes(); }
+    } empty;
+    ShownScreen shown;
+    shown.key(Qt::Key_T);
+    shown.key(Qt::Key_S);
+    shown.key(Qt::Key_L); // the side panel with its empty pickers
+    shown.run(0.2);
+    QTest::mouseClick(shown.find<QAbstractButton>("settings_btn"), Qt::LeftButton);
+    shown.run(0.5);
+    shown.key(Qt::Key_Escape);
+    shown.key(Qt::Key_Space);
+    shown.run(1.0);
+    EXPECT_TRUE(shown.logic().running());
+    ASSERT_NE(shown.logic().picture(), nullptr);
+    EXPECT_EQ(shown.logic().picture()->get_pixel(72, 72), Color::hex("f6ecd9"));
+}
