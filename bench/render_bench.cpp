@@ -52,9 +52,10 @@ void bench_render(benchmark::State& state, std::string id)
     TimerArt art;
     TimerState st = running_state(id);
     art.render(st);
+    // The run goes round and round, so that every render shows a part of the picture left.
     for (auto _ : state) {
         st.t += 0.1;
-        st.remaining -= 0.1;
+        st.remaining = st.remaining > 0.1 ? st.remaining - 0.1 : st.total;
         benchmark::DoNotOptimize(art.render(st).data().data());
     }
 }

@@ -37,7 +37,7 @@ void TimerArt::write_layer_key(const TimerState& st, std::string& key)
     char tail[96];
     auto c = st.accent.to_rgba8();
     std::snprintf(tail, sizeof tail, "|%02x%02x%02x%02x|%s|%.17g|%.17g", c[0], c[1], c[2], c[3],
-                  st.show_ticks ? "true" : "false", st.scale_sec, st.total);
+        st.show_ticks ? "true" : "false", st.scale_sec, st.total);
     key.assign(st.theme);
     key.append(tail);
 }
@@ -78,7 +78,7 @@ double TimerArt::_progress(const TimerState& st)
 
 Vec2 TimerArt::_polar(double frac, double r)
 {
-    return {C - std::sin(TAU * frac) * r, C - std::cos(TAU * frac) * r};
+    return { C - std::sin(TAU * frac) * r, C - std::cos(TAU * frac) * r };
 }
 
 void TimerArt::_set_base(const std::vector<uint8_t>& data)
@@ -88,41 +88,54 @@ void TimerArt::_set_base(const std::vector<uint8_t>& data)
 }
 
 void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
-                        double bite, double edge_mul, const Color& edge_col,
-                        const std::vector<uint8_t>* edge_mask)
+    double bite, double edge_mul, const Color& edge_col, const std::vector<uint8_t>* edge_mask)
 {
     assert(full.size() == size_t(RAW_SIZE) && base.size() == size_t(RAW_SIZE));
     assert(!edge_mask || edge_mask->size() == size_t(S * S));
-    std::vector<uint8_t>& out = pix.img->data();
-    std::memcpy(out.data(), base.data(), RAW_SIZE);
+    // Raw pointers in locals: byte stores may alias anything, so reading the tables through
+    // their vectors would reload every pointer on every pixel.
+    uint8_t* out = pix.img->data().data();
+    const uint8_t* src = full.data();
+    const int32_t* index = _gi.data();
+    const float* radius = _gr.data();
+    const float* angle = _ga.data();
+    const float* edge_width = _ge.data();
+    const double* scallop = m_scallop.data();
+    const uint8_t* mask = edge_mask ? edge_mask->data() : nullptr;
+    const size_t n = _gi.size();
+
+    std::memcpy(out, base.data(), RAW_SIZE);
     if (frac <= 0)
         return;
-    bool whole = frac >= 0.9995;
-    auto edge = edge_col.to_rgba8();
-    bool fixed_edge = edge_col.a > 0;
-    for (size_t k = 0; k < _gi.size(); ++k) {
-        double r = _gr[k];
-        if (r >= R)
+    if (frac >= 0.9995) {
+        // The whole disc: no cut, so no edge and no bite.
+        for (size_t k = 0; k < n; ++k)
+            if (radius[k] < R)
+                std::memcpy(out + size_t(index[k]) * 4, src + size_t(index[k]) * 4, 4);
+        return;
+    }
+    const auto edge = edge_col.to_rgba8();
+    const bool fixed_edge = edge_col.a > 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (radius[k] >= R)
             continue;
-        double f = _ga[k], e = _ge[k];
-        double lim = frac;
-        if (!whole && bite > 0)
-            lim = frac - bite * m_scallop[k];
+        const double f = angle[k], e = edge_width[k];
+        const double lim = bite > 0 ? frac - bite * scallop[k] : frac;
         if (f >= lim)
             continue;
-        size_t i = size_t(_gi[k]) * 4;
-        const uint8_t* src = &full[i];
-        uint8_t* dst = &out[i];
-        if (!whole && (f > lim - e || f < e) && (!edge_mask || (*edge_mask)[_gi[k]])) {
+        const size_t i = size_t(index[k]) * 4;
+        uint8_t* d = out + i;
+        const uint8_t* s = src + i;
+        if ((f > lim - e || f < e) && (!mask || mask[index[k]])) {
             if (fixed_edge) {
-                dst[0] = edge[0], dst[1] = edge[1], dst[2] = edge[2], dst[3] = 255;
+                d[0] = edge[0], d[1] = edge[1], d[2] = edge[2], d[3] = 255;
             } else {
                 for (int c = 0; c < 3; ++c)
-                    dst[c] = static_cast<uint8_t>(src[c] * edge_mul);
-                dst[3] = src[3];
+                    d[c] = static_cast<uint8_t>(s[c] * edge_mul);
+                d[3] = s[3];
             }
         } else {
-            std::memcpy(dst, src, 4);
+            std::memcpy(d, s, 4);
         }
     }
 }
