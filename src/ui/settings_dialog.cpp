@@ -97,7 +97,7 @@ SettingsDialog::SettingsDialog(TimerLogic& logic, PictureTexture* picture, QWidg
     auto* stack = page_column(pages, 0);
     auto add_page = [&](const char* id, QWidget* page) {
         stack->addWidget(page);
-        _pages.emplace(id, page);
+        _tabs.add_page(id, page);
     };
     auto on_theme = [&logic](const std::string& id) { logic._on_theme(id); };
     auto on_style = [&logic](const std::string& id) { logic._on_style(id); };
@@ -124,17 +124,10 @@ void SettingsDialog::_build_head()
     set_font_px(title, 44);
     head->addWidget(title);
     head->addSpacing(16);
-    auto* group = new QButtonGroup(this);
     for (const Tab& t : TABS) {
-        auto* tab = new QPushButton(t.text, _panel);
-        tab->setCheckable(true);
-        tab->setFocusPolicy(Qt::NoFocus);
-        tab->setFixedHeight(60);
-        tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        group->addButton(tab);
+        QPushButton* tab = _tabs.add_tab(t.id, t.text, 60, _panel);
         connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(t.id)] { modal_tab(id); });
         head->addWidget(tab, 1);
-        _tabs.emplace(t.id, tab);
     }
     // Its icon, in the palette's ink, comes with each palette.
     auto* close = new QPushButton(_panel);
@@ -244,10 +237,7 @@ void SettingsDialog::modal_tab(std::string_view id, bool sound)
 {
     if (sound)
         _logic._blip();
-    for (auto& [page, w] : _pages)
-        w->setVisible(page == id);
-    for (auto& [tab, b] : _tabs)
-        b->setChecked(tab == id);
+    _tabs.show(id);
     _scroll->verticalScrollBar()->setValue(0);
 }
 
@@ -398,16 +388,6 @@ void SettingsDialog::mouseReleaseEvent(QMouseEvent* e)
 void SettingsDialog::wheelEvent(QWheelEvent* e)
 {
     e->accept();
-}
-
-QAbstractButton* SettingsDialog::tab(std::string_view id) const
-{
-    return find_in(_tabs, id);
-}
-
-QWidget* SettingsDialog::page(std::string_view id) const
-{
-    return find_in(_pages, id);
 }
 
 QAbstractButton* SettingsDialog::layout_button(std::string_view id) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/page_tabs.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -58,8 +60,8 @@ public:
     RoutineEditor* routine_editor() const { return _editor; }
     QAbstractButton* close_button() const { return _close; }
     const std::vector<QAbstractButton*>& color_buttons() const { return _colors; }
-    QAbstractButton* tab(std::string_view id) const;
-    QWidget* page(std::string_view id) const;
+    QAbstractButton* tab(std::string_view id) const { return _tabs.tab(id); }
+    QWidget* page(std::string_view id) const { return _tabs.page(id); }
     QAbstractButton* layout_button(std::string_view id) const;
     // The check of a setting's key, or of "fullscreen".
     QCheckBox* check(std::string_view key) const;
@@ -93,8 +95,7 @@ private:
     QAbstractButton* _close = nullptr;
     QButtonGroup* _color_group = nullptr;
     std::vector<QAbstractButton*> _colors;
-    std::map<std::string, QAbstractButton*, std::less<>> _tabs;
-    std::map<std::string, QWidget*, std::less<>> _pages;
+    PageTabs _tabs { this };
     std::map<std::string, QAbstractButton*, std::less<>> _layouts;
     std::map<std::string, QCheckBox*, std::less<>> _checks;
 

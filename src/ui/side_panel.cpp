@@ -7,7 +7,6 @@
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,17 +23,10 @@ SidePanel::SidePanel(TimerLogic& logic, PictureTexture* picture, QWidget* parent
 
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(6);
-    auto* tab_group = new QButtonGroup(this);
     for (auto [id, text] : { std::pair { "themes", "Thèmes" }, std::pair { "styles", "Styles" } }) {
-        auto* tab = new QPushButton(text, this);
-        tab->setCheckable(true);
-        tab->setFocusPolicy(Qt::NoFocus);
-        tab->setFixedHeight(52);
-        tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        tab_group->addButton(tab);
+        QPushButton* tab = _tabs.add_tab(id, text, 52, this);
         connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(id)] { side_tab(id); });
         tabs->addWidget(tab);
-        _tabs.emplace(id, tab);
     }
     column->addLayout(tabs);
 
@@ -45,7 +37,8 @@ SidePanel::SidePanel(TimerLogic& logic, PictureTexture* picture, QWidget* parent
     _styles = new StylePicker(PickerSize::Small, 2, picture, [&logic](const std::string& id) { logic._on_style(id); });
     stack->addWidget(_themes);
     stack->addWidget(_styles);
-    _pages = { { "themes", _themes }, { "styles", _styles } };
+    _tabs.add_page("themes", _themes);
+    _tabs.add_page("styles", _styles);
     column->addWidget(vertical_scroll(pages), 1);
 
     section(column, "Durée", 28);
@@ -60,10 +53,7 @@ void SidePanel::side_tab(std::string_view id, bool sound)
 {
     if (sound)
         _logic._blip();
-    for (auto& [page, w] : _pages)
-        w->setVisible(page == id);
-    for (auto& [tab, b] : _tabs)
-        b->setChecked(tab == id);
+    _tabs.show(id);
 }
 
 void SidePanel::sync_controls()
@@ -71,10 +61,4 @@ void SidePanel::sync_controls()
     _presets->set_total(int(_logic.total()));
     _themes->set_current(_logic.cfg().theme);
     _styles->set_current(_logic.cfg().style);
-}
-
-QAbstractButton* SidePanel::tab(std::string_view id) const
-{
-    auto it = _tabs.find(id);
-    return it == _tabs.end() ? nullptr : it->second;
 }

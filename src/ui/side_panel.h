@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/page_tabs.h"
+
 #include <QFrame>
-#include <map>
-#include <string>
 #include <string_view>
 
 class PictureTexture;
@@ -29,13 +29,12 @@ public:
     ThemePicker* theme_picker() const { return _themes; }
     StylePicker* style_picker() const { return _styles; }
     PresetGrid* presets() const { return _presets; }
-    QAbstractButton* tab(std::string_view id) const;
+    QAbstractButton* tab(std::string_view id) const { return _tabs.tab(id); }
 
 private:
     TimerLogic& _logic;
     ThemePicker* _themes;
     StylePicker* _styles;
     PresetGrid* _presets;
-    std::map<std::string, QAbstractButton*, std::less<>> _tabs;
-    std::map<std::string, QWidget*, std::less<>> _pages;
+    PageTabs _tabs { this };
 };
