@@ -26,6 +26,12 @@ ShapeMask EllipseKit::_mask(int w, int h, std::span<const EllipseShape> shapes)
     return m;
 }
 
+bool EllipseKit::_is_ink(const uint8_t* px)
+{
+    static const auto ink = Color::hex(Sprites::OUTLINE).to_rgba8();
+    return px[0] == ink[0] && px[1] == ink[1] && px[2] == ink[2];
+}
+
 bool EllipseKit::_in(const ShapeMask& m, int w, int h, int x, int y)
 {
     return x >= 0 && y >= 0 && x < w && y < h && m[size_t(y) * w + x] == 1;

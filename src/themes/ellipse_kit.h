@@ -64,6 +64,9 @@ public:
     // One layer in image coordinates with the default rims.
     static Image _blob(int w, int h, const std::vector<EllipseShape>& shapes, const ShadePalette& pal,
         const Color& line = Color::hex(Sprites::OUTLINE));
+    // Whether an RGBA8 pixel is in the outline's colour, whatever its alpha: the passes that
+    // colour over a painted sprite leave its outline alone.
+    static bool _is_ink(const uint8_t* px);
 
     // The mirrored copy of im, made once: the same object on every call for the same image.
     // Keyed by address, which holds because every image mirrored here lives in a cache at

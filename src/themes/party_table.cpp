@@ -17,13 +17,6 @@ bool solid(const Image& im, int x, int y)
     return im.contains(x, y) && im.pixel_unchecked(x, y)[3] >= 128;
 }
 
-bool is_ink(const Image& im, int x, int y)
-{
-    static const auto ink = INK.to_rgba8();
-    const uint8_t* px = im.pixel_unchecked(x, y);
-    return px[0] == ink[0] && px[1] == ink[1] && px[2] == ink[2];
-}
-
 }
 
 void PartyTable::_bunting(Pix& p, const Color& accent)
@@ -86,7 +79,7 @@ void PartyTable::_top_layer(PartyLayers& L, Rng& rng)
             for (int s = 6; s <= 40; ++s) {
                 Vec2 q = Cake::_top(double(i) / L.n, s);
                 int x = trunc_int(q.x), y = trunc_int(q.y);
-                if (solid(im, x, y) && !is_ink(im, x, y))
+                if (solid(im, x, y) && !EllipseKit::_is_ink(im.pixel_unchecked(x, y)))
                     im.set_pixel(x, y, fr.dark.darkened(0.1f));
             }
 

@@ -152,7 +152,6 @@ void RabbitTheme::_bitten_carrot(const Image& carrot, double xe)
         canvas.blend_rect(carrot, { 0, 0, left, carrot.height() }, G::CARROT_X, G::CARROT_Y);
 
     const auto ink = INK.to_rgba8();
-    auto is_ink = [&ink](const uint8_t* px) { return px[0] == ink[0] && px[1] == ink[1] && px[2] == ink[2]; };
     auto src = [&carrot](int x, int y) { return carrot.pixel_unchecked(x - G::CARROT_X, y - G::CARROT_Y); };
     const auto core = Color::hex("ffe6bf").to_rgba8(), rind = Color::hex("ffc47e").to_rgba8();
     // Rounded bites six rows apart, sliding up as the carrot shortens.
@@ -169,7 +168,7 @@ void RabbitTheme::_bitten_carrot(const Image& carrot, double xe)
         std::copy(ink.begin(), ink.end(), canvas.pixel_unchecked(last, y));
         bool in_core = std::abs(y + 0.5 - G::CY) / G::half_by_column()[last - G::CX0] < 0.45;
         for (int x = last - 2; x < last; ++x)
-            if (x >= G::CX0 && src(x, y)[3] == 255 && !is_ink(src(x, y))) {
+            if (x >= G::CX0 && src(x, y)[3] == 255 && !EllipseKit::_is_ink(src(x, y))) {
                 const auto& flesh = in_core ? core : rind;
                 std::copy(flesh.begin(), flesh.end(), canvas.pixel_unchecked(x, y));
             }

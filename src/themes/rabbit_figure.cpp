@@ -227,7 +227,6 @@ Image RabbitFigure::_leafy()
     auto im = std::make_shared<Image>(
         EllipseKit::_layered(52, 44, 44, 41, { { stalk, RabbitGarden::CABBAGE }, { blade, RabbitGarden::CABBAGE } }));
     const Color vein = Color::hex("eefbd8");
-    const auto ink = INK.to_rgba8();
     const std::array<std::array<int, 4>, 6> VEINS = { {
         { 39, 15, 6, 18 },
         { 32, 15, 28, 9 },
@@ -242,7 +241,7 @@ Image RabbitFigure::_leafy()
             double s = double(i) / n;
             int x = round_int(x0 + (x1 - x0) * s), y = round_int(y0 + (y1 - y0) * s);
             const uint8_t* px = im->pixel_unchecked(x, y);
-            if (px[3] == 255 && !(px[0] == ink[0] && px[1] == ink[1] && px[2] == ink[2]))
+            if (px[3] == 255 && !EllipseKit::_is_ink(px))
                 im->set_pixel(x, y, vein);
         }
     }

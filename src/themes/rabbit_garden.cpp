@@ -8,11 +8,6 @@ namespace {
 
 constexpr Color INK = Color::hex(TimerArt::INK);
 
-Color hex(std::string_view text)
-{
-    return Color::hex(text);
-}
-
 // A point turned by deg degrees (clockwise on the screen, where y grows downward).
 Vec2 turned(Vec2 d, double deg)
 {
@@ -29,12 +24,6 @@ Vec2 unit(Vec2 d)
 {
     double len = d.length();
     return len > 0 ? d * (1 / len) : Vec2 { 1, 0 };
-}
-
-bool is_ink(const uint8_t* px)
-{
-    static const auto ink = INK.to_rgba8();
-    return px[0] == ink[0] && px[1] == ink[1] && px[2] == ink[2];
 }
 
 }
@@ -97,7 +86,7 @@ Image RabbitGarden::_carrot_img()
                 double v = (y + 0.5 - CY) / half;
                 if (v < r.from || v > r.to || half <= 3 || x != r.x + round_int(1.2 * v * v))
                     continue;
-                set(x, y, hex("c4561a"));
+                set(x, y, Color::hex("c4561a"));
                 if (v < 0.25)
                     set(x - 1, y, v > -0.6 ? CARROT[1] : CARROT[0]);
             }
@@ -119,12 +108,12 @@ Image RabbitGarden::_leaves(int f)
         double start, length, bend;
         ShadePalette pal;
     };
-    const ShadePalette pale = { hex("8fd65e"), hex("4aa636"), hex("2b7329") };
+    const ShadePalette pale = { Color::hex("8fd65e"), Color::hex("4aa636"), Color::hex("2b7329") };
     const std::array<Stem, 4> stems
         = { { { 94, 44, 10, pale }, { 121, 43, -10, LEAF }, { 150, 37, -16, pale }, { 180, 29, -18, LEAF } } };
     const double sway = (f - 1) * 3.0;
     const Vec2 origin { LOX, LOY };
-    const PaintOptions stem_options = { .inner = hex("2b6e2a"), .lw = 1, .dw = 1, .flat = true };
+    const PaintOptions stem_options = { .inner = Color::hex("2b6e2a"), .lw = 1, .dw = 1, .flat = true };
     Image im(50, 72);
     for (int i = 0; i < 4; ++i) {
         const Stem& stem = stems[i];
@@ -156,13 +145,13 @@ Image RabbitGarden::_leaves(int f)
             if (!im.contains(x, y))
                 continue;
             const uint8_t* px = im.pixel_unchecked(x, y);
-            if (px[3] == 255 && !is_ink(px))
-                im.set_pixel(x, y, hex(j <= 14 ? "3c8f30" : "a8ea7c"));
+            if (px[3] == 255 && !EllipseKit::_is_ink(px))
+                im.set_pixel(x, y, Color::hex(j <= 14 ? "3c8f30" : "a8ea7c"));
         }
     }
     const EllipseShape crown[] = { { origin.x + 1, origin.y, 2.0, 4.5 } };
     EllipseKit::_paint(im, EllipseKit::_mask(im.width(), im.height(), crown),
-        { hex("55b43c"), hex("2f7d2c"), hex("235e22") }, { .inner = INK, .lw = 1, .dw = 1 });
+        { Color::hex("55b43c"), Color::hex("2f7d2c"), Color::hex("235e22") }, { .inner = INK, .lw = 1, .dw = 1 });
     return im;
 }
 
@@ -172,7 +161,7 @@ Image RabbitGarden::_cloud(double s)
     return EllipseKit::_layered(w, h, w / 2, h - 4,
         { { { { 0, -3 * s, 15 * s, 4.5 * s }, { -6 * s, -6 * s, 6 * s, 5 * s }, { 3 * s, -8 * s, 7 * s, 6.5 * s },
                 { 10 * s, -5 * s, 5 * s, 4 * s } },
-            { Color::white(), Color::white(), hex("dcedf8") }, { .line = hex("b5d7ee"), .dw = 1 } } });
+            { Color::white(), Color::white(), Color::hex("dcedf8") }, { .line = Color::hex("b5d7ee"), .dw = 1 } } });
 }
 
 Image RabbitGarden::_pinwheel(const Color& accent, double rot)
@@ -192,7 +181,7 @@ Image RabbitGarden::_pinwheel(const Color& accent, double rot)
         }
     Sprites::_outline(im);
     im.fill_rect({ 7, 7, 3, 3 }, INK);
-    im.set_pixel(8, 8, hex("ffd84a"));
+    im.set_pixel(8, 8, Color::hex("ffd84a"));
     return im;
 }
 
@@ -217,10 +206,10 @@ void RabbitGarden::_ruler(TimerArt& art, Pix& p, double seconds)
     const double total = std::max(seconds, 0.001);
     p.rect(28, 129, 82, 1, SHADOW);
     p.rect(25, 118, 84, 11, INK);
-    p.rect(26, 119, 82, 9, hex("f3d9a4"));
-    p.rect(26, 119, 82, 1, hex("fff0cc"));
-    p.rect(26, 119, 1, 9, hex("fff0cc"));
-    p.rect(26, 127, 82, 1, hex("d2ad72"));
+    p.rect(26, 119, 82, 9, Color::hex("f3d9a4"));
+    p.rect(26, 119, 82, 1, Color::hex("fff0cc"));
+    p.rect(26, 119, 1, 9, Color::hex("fff0cc"));
+    p.rect(26, 127, 82, 1, Color::hex("d2ad72"));
 
     const double step = TimerArt::_tick_step(total);
     const double major = step >= 300 ? 900 : step < 60 ? 60 : 300;
@@ -231,7 +220,7 @@ void RabbitGarden::_ruler(TimerArt& art, Pix& p, double seconds)
             label = lv;
             break;
         }
-    const Color brown = hex("6a4a2a");
+    const Color brown = Color::hex("6a4a2a");
     for (int i = 0; i <= n; ++i) {
         int x = CX0 + round_int(i * step / total * CLEN);
         long sec = std::lround(i * step);
@@ -253,7 +242,8 @@ void RabbitGarden::_kit_sprite(Pix& p, const Image& im, int ox, int oy, int x, i
 void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng)
 {
     // Sky, light toward the horizon, with dithered band edges.
-    const std::array<Color, 5> sky = { hex("8ccff0"), hex("9dd7f3"), hex("b0dff6"), hex("c6e8f8"), hex("daf1fa") };
+    const std::array<Color, 5> sky = { Color::hex("8ccff0"), Color::hex("9dd7f3"), Color::hex("b0dff6"),
+        Color::hex("c6e8f8"), Color::hex("daf1fa") };
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 144; ++x) {
             int band = std::clamp(int(std::floor(y / 12.0 + (TimerArt::_bayer(x, y) - 0.5) * 0.9)), 0, 4);
@@ -261,16 +251,16 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
         }
 
     // The smiling sun.
-    p.disc(19, 17, 10.5, hex("f29b38"));
-    p.disc(18.5, 16.5, 9.5, hex("ffd84a"));
-    p.disc(16, 14, 4.5, hex("ffe98a"));
-    p.rect(13, 11, 2, 1, hex("fffbe0"));
+    p.disc(19, 17, 10.5, Color::hex("f29b38"));
+    p.disc(18.5, 16.5, 9.5, Color::hex("ffd84a"));
+    p.disc(16, 14, 4.5, Color::hex("ffe98a"));
+    p.rect(13, 11, 2, 1, Color::hex("fffbe0"));
     for (int ex : { 15, 21 }) {
         p.rect(ex, 18, 2, 2, INK);
         p.px(ex, 18, Color::white());
     }
-    p.rect(12, 21, 2, 1, hex("ff9a6a"));
-    p.rect(24, 21, 2, 1, hex("ff9a6a"));
+    p.rect(12, 21, 2, 1, Color::hex("ff9a6a"));
+    p.rect(24, 21, 2, 1, Color::hex("ff9a6a"));
     p.px(17, 22, INK);
     p.rect(18, 23, 3, 1, INK);
     p.px(21, 22, INK);
@@ -278,26 +268,26 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
     // Two hills.
     for (int x = 0; x < 144; ++x) {
         int far = round_int(38 + 4 * std::sin(0.05 * x + 0.6) + 1.5 * std::sin(0.14 * x));
-        p.rect(x, far, 1, 60 - far, hex("c4e6a8"));
-        p.px(x, far, hex("dcf2c6"));
+        p.rect(x, far, 1, 60 - far, Color::hex("c4e6a8"));
+        p.px(x, far, Color::hex("dcf2c6"));
     }
     for (int x = 0; x < 144; ++x) {
         int near = round_int(45 + 3 * std::sin(0.04 * x + 2.4));
-        p.rect(x, near, 1, 60 - near, hex("ace08a"));
-        p.px(x, near, hex("c4eaa6"));
+        p.rect(x, near, 1, 60 - near, Color::hex("ace08a"));
+        p.px(x, near, Color::hex("c4eaa6"));
     }
 
     // The farmhouse.
-    const Color house_line = hex("9a8f9c");
+    const Color house_line = Color::hex("9a8f9c");
     p.rect(111, 39, 16, 10, house_line);
-    p.rect(112, 40, 14, 8, hex("f4e9da"));
-    p.rect(121, 40, 5, 8, hex("e3d6c6"));
-    p.rect(117, 43, 4, 5, hex("c98a74"));
-    p.rect(113, 42, 2, 2, hex("9fc6e0"));
+    p.rect(112, 40, 14, 8, Color::hex("f4e9da"));
+    p.rect(121, 40, 5, 8, Color::hex("e3d6c6"));
+    p.rect(117, 43, 4, 5, Color::hex("c98a74"));
+    p.rect(113, 42, 2, 2, Color::hex("9fc6e0"));
     for (int i = 0; i < 6; ++i) {
         int y = 39 - i, x = 110 + i, w = 18 - 2 * i;
         p.rect(x, y, w, 1, house_line);
-        p.rect(x + 1, y, w - 2, 1, hex(i % 2 == 0 ? "e79a8a" : "dc8878"));
+        p.rect(x + 1, y, w - 2, 1, Color::hex(i % 2 == 0 ? "e79a8a" : "dc8878"));
     }
     p.rect(122, 32, 2, 4, house_line);
 
@@ -307,14 +297,14 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
         double r;
     };
     for (Tree tr : { Tree { 84, 44, 4.5 }, Tree { 96, 46, 3.5 }, Tree { 140, 44, 4.0 } }) {
-        p.rect(tr.x, tr.y, 1, 4, hex("a08a6a"));
-        p.disc(tr.x + 0.5, tr.y - tr.r + 1, tr.r + 1, hex("7fb46a"));
-        p.disc(tr.x + 0.5, tr.y - tr.r + 1, tr.r, hex("98cc78"));
-        p.disc(tr.x - 0.5, tr.y - tr.r, tr.r / 2, hex("b4e092"));
+        p.rect(tr.x, tr.y, 1, 4, Color::hex("a08a6a"));
+        p.disc(tr.x + 0.5, tr.y - tr.r + 1, tr.r + 1, Color::hex("7fb46a"));
+        p.disc(tr.x + 0.5, tr.y - tr.r + 1, tr.r, Color::hex("98cc78"));
+        p.disc(tr.x - 0.5, tr.y - tr.r, tr.r / 2, Color::hex("b4e092"));
     }
 
     // Grass with a dithered seam between its two greens, and tufts.
-    const Color grass_far = hex("8fd35e"), grass_near = hex("7cc74e");
+    const Color grass_far = Color::hex("8fd35e"), grass_near = Color::hex("7cc74e");
     for (int y = 52; y < 144; ++y)
         for (int x = 0; x < 144; ++x) {
             bool lighter = y < 84 || (y <= 85 && TimerArt::_bayer(x, y) < 0.5);
@@ -322,16 +312,16 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
         }
     for (int i = 0; i < 520; ++i) {
         int x = rng.integer(0, 143), y = rng.integer(66, 143);
-        p.px(x, y, hex(y < 84 ? "6db644" : "62ad3f"));
+        p.px(x, y, Color::hex(y < 84 ? "6db644" : "62ad3f"));
         if (rng.unit() < 0.5)
-            p.px(x, y - 1, hex("a6e383"));
+            p.px(x, y - 1, Color::hex("a6e383"));
     }
 
     // The picket fence: two rails, and pointed posts in front of them.
-    const Color fence_line = hex("a08c74"), paint = hex("fbf3e4"), paint_shade = hex("e3d3bb");
+    const Color fence_line = Color::hex("a08c74"), paint = Color::hex("fbf3e4"), paint_shade = Color::hex("e3d3bb");
     for (int top : { 49, 57 }) {
         p.rect(0, top, 144, 4, fence_line);
-        p.rect(0, top + 1, 144, 2, hex("ece0ca"));
+        p.rect(0, top + 1, 144, 2, Color::hex("ece0ca"));
     }
     for (int x0 = -3; x0 <= 141; x0 += 8) {
         p.px(x0 + 2, 43, fence_line);
@@ -344,36 +334,41 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
     }
 
     // Two garden beds.
-    const std::array<Color, 6> soil
-        = { hex("5a3a24"), hex("b07a4e"), hex("8e5d3a"), hex("8e5d3a"), hex("744a2e"), hex("5a3a24") };
+    const std::array<Color, 6> soil = { Color::hex("5a3a24"), Color::hex("b07a4e"), Color::hex("8e5d3a"),
+        Color::hex("8e5d3a"), Color::hex("744a2e"), Color::hex("5a3a24") };
     for (int row : { 66, 78 })
         for (int x = 0; x < 144; ++x) {
             int top = row + round_int(0.6 * std::sin(0.3 * x));
             for (int i = 0; i < 6; ++i)
                 p.px(x, top - 1 + i, soil[i]);
             if (7 * x % 11 == 0)
-                p.px(x, top + 2, hex("6b4229"));
+                p.px(x, top + 2, Color::hex("6b4229"));
         }
 
     // Vegetables of the beds.
     const Image lettuce = EllipseKit::_layered(18, 14, 9, 10,
         { { { { -4, -2, 4, 3.4 }, { 4, -2, 4, 3.4 }, { 0, -4, 4.5, 4 } },
-            { hex("d4f0a6"), hex("a6dc72"), hex("78b850") }, { .line = hex("4f8a3a") } } });
+            { Color::hex("d4f0a6"), Color::hex("a6dc72"), Color::hex("78b850") }, { .line = Color::hex("4f8a3a") } } });
     for (int x : { 44, 58, 72, 86, 128 })
         _kit_sprite(p, lettuce, 9, 10, x, 64);
     const Image cabbage = EllipseKit::_layered(30, 22, 15, 14,
-        { { { { -7, -2, 6, 5, -25 }, { 7, -2, 6, 5, 25 }, { 0, -4, 8, 6 } }, CABBAGE, { .line = hex("3f6e34") } },
-            { { { 0, -3, 5.5, 4.5 } }, { hex("eefbd4"), hex("cdeca6"), hex("a6d784") }, { .line = hex("6a9e50") } } });
+        { { { { -7, -2, 6, 5, -25 }, { 7, -2, 6, 5, 25 }, { 0, -4, 8, 6 } }, CABBAGE,
+              { .line = Color::hex("3f6e34") } },
+            { { { 0, -3, 5.5, 4.5 } }, { Color::hex("eefbd4"), Color::hex("cdeca6"), Color::hex("a6d784") },
+                { .line = Color::hex("6a9e50") } } });
     _kit_sprite(p, cabbage, 15, 14, 124, 77);
     const Image radish = EllipseKit::_layered(14, 16, 7, 12,
-        { { { { 0, 0, 3.4, 2.8 } }, { hex("ff9aa6"), hex("e8485a"), hex("b02a40") }, { .line = hex("7a2a3a") } },
-            { { { -3, -5, 1.6, 4, -25 }, { 2.5, -6, 1.6, 4.5, 20 } }, { hex("a6e07a"), hex("6cbf48"), hex("468f34") },
-                { .line = hex("3f6e34") } } });
+        { { { { 0, 0, 3.4, 2.8 } }, { Color::hex("ff9aa6"), Color::hex("e8485a"), Color::hex("b02a40") },
+              { .line = Color::hex("7a2a3a") } },
+            { { { -3, -5, 1.6, 4, -25 }, { 2.5, -6, 1.6, 4.5, 20 } },
+                { Color::hex("a6e07a"), Color::hex("6cbf48"), Color::hex("468f34") },
+                { .line = Color::hex("3f6e34") } } });
     for (int x : { 42, 54, 66 })
         _kit_sprite(p, radish, 7, 12, x, 76);
 
     // Flowers in the front grass.
-    const std::array<Color, 4> petals = { Color::white(), hex("ffd84a"), hex("f7a1c4"), hex("b7a6ff") };
+    const std::array<Color, 4> petals
+        = { Color::white(), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
     for (int i = 0; i < 16; ++i) {
         int x = rng.integer(4, 140), y = rng.integer(131, 141);
         const Color& c = petals[i % 4];
@@ -381,8 +376,8 @@ void RabbitGarden::_garden(TimerArt& art, Pix& p, const TimerState& st, Rng& rng
         p.px(x + 1, y, c);
         p.px(x, y - 1, c);
         p.px(x, y + 1, c);
-        p.px(x, y, hex("f2a93b"));
-        p.px(x, y + 2, hex("4f9e3a"));
+        p.px(x, y, Color::hex("f2a93b"));
+        p.px(x, y + 2, Color::hex("4f9e3a"));
     }
 
     p.blit(_can(st.accent), 115, 122);
