@@ -1,7 +1,7 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/ellipse_kit.h"
 
-#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,8 +21,7 @@ std::vector<std::string> letters(const Image& im, const Color& inner = Color::tr
     for (int y = 0; y < im.height(); ++y) {
         std::string row;
         for (int x = 0; x < im.width(); ++x) {
-            const uint8_t* p = im.pixel_unchecked(x, y);
-            std::array<uint8_t, 4> c = { p[0], p[1], p[2], p[3] };
+            const probe::Rgba c = probe::pixel(im, x, y);
             row += c[3] == 0 ? '.' : c == l ? 'L' : c == m ? 'M' : c == d ? 'D' : c == o ? 'o' : c == in ? 'i' : 'x';
         }
         rows.push_back(row);

@@ -1,4 +1,5 @@
 #include "art/timer_art.h"
+#include "picture_probe.h"
 #include "themes/party_cake.h"
 #include "themes/party_table.h"
 
@@ -31,15 +32,6 @@ TimerState finished_at(double total, double finish_t)
 
 const Color INK = Color::hex("2a2233");
 const Color FLAME = Color::hex("ff9f1c");
-
-int count_colour(const Image& im, const Color& c)
-{
-    int n = 0;
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x)
-            n += im.get_pixel(x, y) == c;
-    return n;
-}
 
 }
 
@@ -173,14 +165,13 @@ TEST(PartyCake, LayersHoldTheSlicesOfTheTotal)
     // One strawberry, in front of the centre, and no slice lines.
     const Vec2 berry = PartyCake::_top(0.5, 19.8);
     EXPECT_EQ(one->top.img.get_pixel(int(berry.x), int(berry.y)), Color::hex("e83a4a"));
-    const auto q = one->frost.dark.darkened(0.1f).to_rgba8();
-    const Color line = Color::from_rgba8(q[0], q[1], q[2], q[3]); // as stored
-    EXPECT_EQ(count_colour(one->top.img, line), 0);
+    const Color line = one->frost.dark.darkened(0.1f);
+    EXPECT_EQ(probe::count(one->top.img, line), 0);
 
     st.total = st.scale_sec = 750;
     auto twelve = PartyTable::build(st);
     EXPECT_EQ(twelve->n, 12);
-    EXPECT_GT(count_colour(twelve->top.img, line), 12 * 20);
+    EXPECT_GT(probe::count(twelve->top.img, line), 12 * 20);
 
     // The side band: 88 columns whose rim points run from about 0.274 through 0.5 to 0.726.
     const auto& fx = one->side.fx;

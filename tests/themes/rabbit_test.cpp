@@ -1,3 +1,4 @@
+#include "picture_probe.h"
 #include "themes/rabbit.h"
 
 #include <algorithm>
@@ -30,15 +31,6 @@ TimerState finished_at(double finish_t)
 const Color INK = Color::hex("2a2233");
 const Color RULER_BROWN = Color::hex("6a4a2a");
 const Color FUR_MID = Color::hex("e2b07a");
-
-int count_colour(const Image& im, const Color& c, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += im.get_pixel(x, y) == c;
-    return n;
-}
 
 }
 
@@ -110,7 +102,7 @@ TEST(RabbitRuler, LabelsReadTheMinutesLeft)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "total " << c.total);
         const Image& im = art.render(rabbit_state(c.total, c.total));
-        auto label_at = [&im](int x) { return count_colour(im, RULER_BROWN, x - 1, 123, x + 1, 127) > 0; };
+        auto label_at = [&im](int x) { return probe::count(im.region({ x - 1, 123, 3, 5 }), RULER_BROWN) > 0; };
         for (int x : c.labelled) {
             EXPECT_EQ(im.get_pixel(x, 122), INK) << x;
             EXPECT_TRUE(label_at(x)) << x;
@@ -129,59 +121,38 @@ TEST(RabbitRuler, LabelsReadTheMinutesLeft)
     // A zero total keeps its one tick at the carrot's top, unlabelled.
     const Image& zero = art.render(rabbit_state(0, 0));
     EXPECT_EQ(zero.get_pixel(30, 122), INK);
-    EXPECT_EQ(count_colour(zero, RULER_BROWN, 26, 123, 107, 127), 0);
+    EXPECT_EQ(probe::count(zero.region({ 26, 123, 82, 5 }), RULER_BROWN), 0);
 
     // Without the tick option there is no ruler at all.
     TimerState plain = rabbit_state(600, 600);
     plain.show_ticks = false;
     const Image& im = art.render(plain);
-    EXPECT_EQ(count_colour(im, INK, 25, 118, 108, 128), 0);
-    EXPECT_EQ(count_colour(im, RULER_BROWN, 25, 118, 108, 128), 0);
+    EXPECT_EQ(probe::count(im.region({ 25, 118, 84, 11 }), INK), 0);
+    EXPECT_EQ(probe::count(im.region({ 25, 118, 84, 11 }), RULER_BROWN), 0);
 }
 
 TEST(RabbitTheme, SubtitlesFollowTheCarrotAndTheFinale)
 {
-    TimerArt art;
-    struct Running {
-        double remaining;
-        const char* subtitle;
+    const probe::SubtitleCase cases[] = {
+        { rabbit_state(600, 590, true), "Crac, crac ! Le lapin croque la carotte…" },
+        { rabbit_state(600, 400, true), "Crac, crac ! Le lapin croque la carotte…" },
+        { rabbit_state(600, 390, true), "Miam ! La carotte raccourcit…" },
+        { rabbit_state(600, 200, true), "Miam ! La carotte raccourcit…" },
+        { rabbit_state(600, 190, true), "Encore un bon bout de carotte…" },
+        { rabbit_state(600, 60, true), "Presque fini ! Plus qu'un petit bout !" },
+        // Ready and paused timers show the application's own line.
+        { rabbit_state(600, 600), "" },
+        { rabbit_state(600, 300), "" },
+        { finished_at(0), "Miam ! Le ventre est tout plein !" },
+        { finished_at(2.19), "Miam ! Le ventre est tout plein !" },
+        { finished_at(2.2), "Hop, hop, hop ! Le lapin est tout content !" },
+        { finished_at(4.59), "Hop, hop, hop ! Le lapin est tout content !" },
+        { finished_at(4.6), "Ouaaah… le lapin bâille." },
+        { finished_at(5.59), "Ouaaah… le lapin bâille." },
+        { finished_at(5.6), "Chut… le lapin fait la sieste sous une feuille de chou." },
+        { finished_at(300), "Chut… le lapin fait la sieste sous une feuille de chou." },
     };
-    for (const Running& c : {
-             Running { 590, "Crac, crac ! Le lapin croque la carotte…" },
-             Running { 400, "Crac, crac ! Le lapin croque la carotte…" },
-             Running { 390, "Miam ! La carotte raccourcit…" },
-             Running { 200, "Miam ! La carotte raccourcit…" },
-             Running { 190, "Encore un bon bout de carotte…" },
-             Running { 60, "Presque fini ! Plus qu'un petit bout !" },
-         }) {
-        art.render(rabbit_state(600, c.remaining, true));
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.remaining;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
-    // Ready and paused timers show the application's own line.
-    art.render(rabbit_state(600, 600));
-    EXPECT_EQ(art.info.subtitle, "");
-    art.render(rabbit_state(600, 300));
-    EXPECT_EQ(art.info.subtitle, "");
-
-    struct Finale {
-        double finish_t;
-        const char* subtitle;
-    };
-    for (const Finale& c : {
-             Finale { 0, "Miam ! Le ventre est tout plein !" },
-             Finale { 2.19, "Miam ! Le ventre est tout plein !" },
-             Finale { 2.2, "Hop, hop, hop ! Le lapin est tout content !" },
-             Finale { 4.59, "Hop, hop, hop ! Le lapin est tout content !" },
-             Finale { 4.6, "Ouaaah… le lapin bâille." },
-             Finale { 5.59, "Ouaaah… le lapin bâille." },
-             Finale { 5.6, "Chut… le lapin fait la sieste sous une feuille de chou." },
-             Finale { 300, "Chut… le lapin fait la sieste sous une feuille de chou." },
-         }) {
-        art.render(finished_at(c.finish_t));
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
-    }
+    probe::expect_subtitles(cases);
 }
 
 TEST(RabbitTheme, HopsFromTheLastBiteToTheNapPlace)
@@ -189,7 +160,7 @@ TEST(RabbitTheme, HopsFromTheLastBiteToTheNapPlace)
     TimerArt art;
     auto fur_near = [&art](double finish_t, int x) {
         const Image& im = art.render(finished_at(finish_t));
-        return count_colour(im, FUR_MID, x - 14, 80, x + 14, 117);
+        return probe::count(im.region({ x - 14, 80, 29, 38 }), FUR_MID);
     };
     EXPECT_GT(fur_near(1.0, 51), 20);
     EXPECT_EQ(fur_near(1.0, 104), 0);
