@@ -3,6 +3,7 @@
 #include "art/pix.h"
 #include "art/sprites.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
 #include <memory>
 
@@ -55,4 +56,11 @@ QImage toggle_icon(bool on, const Color& ink)
 QIcon glyph(std::string_view id, const Color& col, int scale)
 {
     return QIcon(QPixmap::fromImage(to_qimage(Sprites::icon(id, col, scale))));
+}
+
+void set_icon(QAbstractButton* button, const QIcon& icon)
+{
+    button->setIcon(icon);
+    if (!icon.availableSizes().isEmpty())
+        button->setIconSize(icon.availableSizes().front());
 }

@@ -29,11 +29,6 @@
 
 namespace {
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QColor with_alpha(const Color& c, double a)
 {
     QColor q = to_qcolor(c);
@@ -125,7 +120,7 @@ void MainScreen::_build_ui()
     m_side->hide();
     split->addWidget(m_side, 1);
 
-    m_version = new QLabel(QStringLiteral("v") + qs(MIRABOUCHE_VERSION), this);
+    m_version = new QLabel(QStringLiteral("v") + QString::fromUtf8(MIRABOUCHE_VERSION), this);
     m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_dialog = new SettingsDialog(m_logic, &m_tex, this);
@@ -263,8 +258,7 @@ void MainScreen::show_picture(const Image& picture)
 void MainScreen::sync_controls()
 {
     bool running = m_logic.running();
-    m_play_btn->setIcon(glyph(running ? "pause" : "play", Color::white(), 4));
-    m_play_btn->setIconSize(m_play_btn->icon().availableSizes().value(0));
+    set_icon(m_play_btn, glyph(running ? "pause" : "play", Color::white(), 4));
     m_play_btn->setToolTip(running ? QStringLiteral("Pause (Espace)") : QStringLiteral("Démarrer (Espace)"));
     m_side->sync_controls();
     m_dialog->sync_controls();
@@ -286,7 +280,7 @@ void MainScreen::update_steps_row()
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        auto* name = new QLabel(qs(chip.name));
+        auto* name = new QLabel(QString::fromUtf8(chip.name));
         switch (chip.state) {
         case TimerLogic::ChipState::Current:
             box->setStyleSheet(chip_style(m_logic.accent(), pal.ink, 6));
@@ -335,11 +329,9 @@ void MainScreen::apply_palette()
     for (const IconButton& b : m_icon_buttons) {
         if (b.button == m_play_btn)
             continue;
-        b.button->setIcon(glyph(b.icon, pal.ink, b.scale));
-        b.button->setIconSize(b.button->icon().availableSizes().value(0));
+        set_icon(b.button, glyph(b.icon, pal.ink, b.scale));
     }
-    m_dialog->close_button()->setIcon(glyph("close", pal.ink, 3));
-    m_dialog->close_button()->setIconSize(m_dialog->close_button()->icon().availableSizes().value(0));
+    set_icon(m_dialog->close_button(), glyph("close", pal.ink, 3));
     for (size_t i = 0; i < m_dialog->color_buttons().size(); ++i)
         m_dialog->color_buttons()[i]->setStyleSheet(color_button_style(COLORS[i], pal, night));
     style_accent();
@@ -383,12 +375,12 @@ void MainScreen::show_thumbnail(std::string_view theme, const Image& large, cons
 void MainScreen::animate_ui(double)
 {
     const TimerLogic::Labels& labels = m_logic.labels();
-    m_time->set_text(qs(labels.time));
+    m_time->set_text(QString::fromUtf8(labels.time));
     m_time->setVisible(labels.time_shown);
     m_time->set_opacity(labels.time_opacity);
     m_time->set_color(to_qcolor(labels.time_color));
     m_time->set_scale(labels.time_scale);
-    QString sub = qs(labels.subtitle);
+    QString sub = QString::fromUtf8(labels.subtitle);
     if (sub != m_sub->text())
         m_sub->setText(sub);
     _update_pattern();
@@ -440,7 +432,7 @@ void MainScreen::_update_banner()
     m_banner->setVisible(want);
     if (!want)
         return;
-    QString text = qs(m_logic.banner_text());
+    QString text = QString::fromUtf8(m_logic.banner_text());
     if (text != m_banner->text())
         m_banner->set_text(text, text.size() < 12 ? 72 : 46);
     double appear = std::clamp(m_logic.finish_t() / 0.45, 0.0, 1.0);

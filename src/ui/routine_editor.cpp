@@ -1,6 +1,7 @@
 #include "ui/routine_editor.h"
 
 #include "art/timer_art.h"
+#include "ui/art_images.h"
 #include "ui/durations.h"
 
 #include <QComboBox>
@@ -134,10 +135,7 @@ QPushButton* RoutineEditor::_small_button(std::string_view icon, const QString& 
     button->setToolTip(tip);
     button->setFixedSize(ROW_HEIGHT, ROW_HEIGHT);
     if (make_icon) {
-        QIcon drawn = make_icon(icon);
-        button->setIcon(drawn);
-        if (!drawn.availableSizes().isEmpty())
-            button->setIconSize(drawn.availableSizes().front());
+        set_icon(button, make_icon(icon));
     }
     return button;
 }

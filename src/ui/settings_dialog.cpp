@@ -59,11 +59,6 @@ const char* const HELP
     = "Espace : démarrer / pause   ·   R : recommencer   ·   Haut / Bas : une minute de plus / de moins\n"
       "T : thème suivant   ·   S : style suivant   ·   L : disposition   ·   F11 : plein écran";
 
-QString text_of(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QVBoxLayout* page_column(QWidget* page, int spacing)
 {
     auto* column = new QVBoxLayout(page);
@@ -181,7 +176,7 @@ QWidget* SettingsDialog::_timer_page()
     QGridLayout* layouts = grid(3, 8);
     cells.clear();
     for (const LayoutRow& row : LAYOUTS) {
-        auto* b = new WrapButton(text_of(row.label) + "\n" + text_of(row.hint), page);
+        auto* b = new WrapButton(QString::fromUtf8(row.label) + "\n" + QString::fromUtf8(row.hint), page);
         set_font_px(b, 24);
         b->setMinimumHeight(96);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -18,7 +18,7 @@ StylePicker::StylePicker(PickerSize size, int cols, PictureTexture* picture, Cho
     const bool small = size == PickerSize::Small;
     setLayout(_grid);
     for (const StyleRow& row : Styles::LIST) {
-        const QString label = QString::fromUtf8(row.label.data(), qsizetype(row.label.size()));
+        const QString label = QString::fromUtf8(row.label);
         auto* b = new QPushButton(this);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);

@@ -16,7 +16,7 @@ QString read(const QString& path)
 
 QString body_path(std::string_view id)
 {
-    return QStringLiteral(":/shaders/%1.glsl").arg(QString::fromUtf8(id.data(), qsizetype(id.size())));
+    return QStringLiteral(":/shaders/%1.glsl").arg(QString::fromUtf8(id));
 }
 
 struct Built {
