@@ -11,8 +11,10 @@
 #include "ui/screen_widgets.h"
 #include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
+#include "ui/step_chips.h"
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
+#include "ui/timer_keys.h"
 #include "version.h"
 
 #include <QApplication>
@@ -34,36 +36,6 @@ QColor with_alpha(const Color& c, double a)
     QColor q = to_qcolor(c);
     q.setAlphaF(float(a));
     return q;
-}
-
-// The keys of the timer; the screen itself handles full screen and Escape.
-std::optional<TimerLogic::Key> timer_key(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TimerLogic::Key::StartPause;
-    case Qt::Key_R:
-        return TimerLogic::Key::Restart;
-    case Qt::Key_Up:
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return TimerLogic::Key::OneMore;
-    case Qt::Key_Down:
-    case Qt::Key_Minus:
-        return TimerLogic::Key::OneLess;
-    case Qt::Key_N:
-        return TimerLogic::Key::NextStep;
-    case Qt::Key_T:
-        return TimerLogic::Key::NextTheme;
-    case Qt::Key_S:
-        return TimerLogic::Key::NextStyle;
-    case Qt::Key_L:
-        return TimerLogic::Key::NextLayout;
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -172,12 +144,8 @@ QWidget* MainScreen::_build_column()
     connect(m_view, &PixelView::wheel, this, [this](int dir) { m_logic.add_minutes(dir); });
     rows->addWidget(m_view, 1);
 
-    m_steps_row = new QWidget;
-    m_steps_layout = new QHBoxLayout(m_steps_row);
-    m_steps_layout->setContentsMargins(0, 0, 0, 0);
-    m_steps_layout->setSpacing(8);
-    m_steps_row->hide();
-    rows->addWidget(m_steps_row, 0, Qt::AlignHCenter);
+    m_steps = new StepChips;
+    rows->addWidget(m_steps, 0, Qt::AlignHCenter);
 
     m_time = new ShadowText(Qt::AlignHCenter);
     m_time->setObjectName(QStringLiteral("time_label"));
@@ -266,44 +234,7 @@ void MainScreen::sync_controls()
 
 void MainScreen::update_steps_row()
 {
-    while (QLayoutItem* item = m_steps_layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_steps_row->setVisible(m_logic._routine());
-    if (!m_logic._routine())
-        return;
-    const PaletteColors& pal = m_logic._pal();
-    for (const TimerLogic::Chip& chip : m_logic.chips()) {
-        auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("chip"));
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
-        auto* name = new QLabel(QString::fromUtf8(chip.name));
-        switch (chip.state) {
-        case TimerLogic::ChipState::Current:
-            box->setStyleSheet(chip_style(m_logic.accent(), pal.ink, 6));
-            name->setStyleSheet(QStringLiteral("font-size: 30px; color: white;"));
-            break;
-        case TimerLogic::ChipState::Pending:
-            box->setStyleSheet(chip_style(pal.btn, pal.ink, 4));
-            name->setStyleSheet(QStringLiteral("font-size: 24px; color: %1;").arg(css_color(pal.ink)));
-            break;
-        case TimerLogic::ChipState::Done: {
-            box->setStyleSheet(chip_style(pal.bg, pal.ink.with_alpha(0.35f), 4));
-            name->setStyleSheet(QStringLiteral("font-size: 24px; color: %1;").arg(css_color(pal.ink.with_alpha(0.5f))));
-            auto* star = new QLabel;
-            const Image& sprite = *Sprites::get_img("star");
-            star->setPixmap(QPixmap::fromImage(
-                to_qimage(sprite.resized(sprite.width() * 4, sprite.height() * 4, Interpolation::Nearest))));
-            row->addWidget(star);
-            break;
-        }
-        }
-        row->addWidget(name);
-        m_steps_layout->addWidget(box);
-    }
+    m_steps->rebuild(m_logic);
 }
 
 void MainScreen::rebuild_routine_editor()
@@ -438,9 +369,9 @@ void MainScreen::_update_banner()
     double appear = std::clamp(m_logic.finish_t() / 0.45, 0.0, 1.0);
     double scale = (1 - std::pow(1 - appear, 3)) * (1 + 0.12 * std::sin(PI * appear));
     double t = m_logic.anim_t();
-    QRect pic = m_view->draw_rect_for().translated(m_view->mapTo(this, QPoint(0, 0)));
-    QPointF centre(m_view->mapTo(this, QPoint(0, 0)).x() + m_view->width() / 2.0,
-        pic.top() + 0.2 * pic.height() + 6 * std::sin(3 * t));
+    const QPoint view_at = m_view->mapTo(this, QPoint(0, 0));
+    QRect pic = m_view->draw_rect_for().translated(view_at);
+    QPointF centre(view_at.x() + m_view->width() / 2.0, pic.top() + 0.2 * pic.height() + 6 * std::sin(3 * t));
     m_banner->place(centre, scale, 0.04 * std::sin(2.2 * t));
     m_banner->raise();
 }
@@ -484,7 +415,7 @@ void MainScreen::_set_fullscreen(bool on)
 void MainScreen::keyPressEvent(QKeyEvent* e)
 {
     bool screen_key = e->key() == Qt::Key_F11 || e->key() == Qt::Key_F || e->key() == Qt::Key_Escape;
-    auto key = timer_key(e);
+    auto key = timer_key(e->key());
     if (!key && !screen_key) {
         QWidget::keyPressEvent(e);
         return;

@@ -17,15 +17,14 @@
 
 class Banner;
 class PixelView;
-class QFrame;
 class QGraphicsOpacityEffect;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class SettingsDialog;
 class ShadowText;
 class SidePanel;
 class SpriteLabel;
+class StepChips;
 
 // Whether the screen drives itself from a timer at the display's rate, or is stepped by hand.
 enum class FrameLoop { Running, Manual };
@@ -96,8 +95,7 @@ private:
     QPushButton* m_settings_btn = nullptr;
     QGraphicsOpacityEffect* m_settings_opacity = nullptr;
     PixelView* m_view = nullptr;
-    QWidget* m_steps_row = nullptr;
-    QHBoxLayout* m_steps_layout = nullptr;
+    StepChips* m_steps = nullptr;
     ShadowText* m_time = nullptr;
     QLabel* m_sub = nullptr;
     QWidget* m_btn_row = nullptr;
