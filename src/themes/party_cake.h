@@ -43,7 +43,6 @@ public:
     static constexpr double R = 44.0; // radius, horizontally
     static constexpr double K = 0.5; // vertical squash of the top
     static constexpr int H = 18; // height of the side band
-    static constexpr double PLATE_Y = 104.0;
     static constexpr double ARRIVE = 1.6; // seconds an arriving guest takes to reach the cake
     static constexpr Color SHADE = { 0.2f, 0.3f, 0.45f, 1.0f }; // shadows on the cloth, at their own alpha
     static constexpr Color HOLE = Color::hex("7a4a2e"); // holes in the sponge
