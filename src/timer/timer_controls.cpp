@@ -41,7 +41,7 @@ void TimerLogic::key(Key k)
         add_minutes(-1);
         break;
     case Key::NextStep:
-        if (_routine() && _routine_idx < int(_cfg.routine.size()) - 1) {
+        if (_has_next_step()) {
             _blip();
             _goto_step(_routine_idx + 1, _running);
         }

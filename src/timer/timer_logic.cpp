@@ -91,7 +91,7 @@ void TimerLogic::_end()
     _finished = true;
     _finish_t = 0;
     _hooks.pop(1.0);
-    if (_routine() && _routine_idx < int(_steps().size()) - 1) {
+    if (_has_next_step()) {
         // The wait runs whether the chime sounds or not.
         _next_wait = NEXT_WAIT;
         if (_cfg.end_sound)

@@ -82,7 +82,6 @@ public:
     const PaletteColors& _pal() const;
 
     bool _routine() const;
-    const std::vector<RoutineStep>& _steps() const { return _cfg.routine; }
     std::string _cur_theme() const;
 
     double total() const { return _total; }
@@ -105,6 +104,8 @@ private:
     void _write_step_duration();
     // routine_idx clamped into the list, which deletions may have shortened; only for a non-empty list.
     size_t _cur_index() const;
+    // A routine runs and a step follows the current one.
+    bool _has_next_step() const;
     void _stop_full();
 
     ScreenHooks& _hooks;

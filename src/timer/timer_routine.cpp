@@ -18,6 +18,11 @@ bool TimerLogic::_routine() const
     return _cfg.routine_on && !_cfg.routine.empty();
 }
 
+bool TimerLogic::_has_next_step() const
+{
+    return _routine() && _routine_idx < int(_cfg.routine.size()) - 1;
+}
+
 size_t TimerLogic::_cur_index() const
 {
     return size_t(std::clamp(_routine_idx, 0, int(_cfg.routine.size()) - 1));
