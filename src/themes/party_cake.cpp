@@ -61,10 +61,10 @@ void PartyCake::_balloons(Pix& pix, const PartyLayers& L, double t, bool finishe
 void PartyCake::_face(Pix& pix, const PartyLayers& L, double frac)
 {
     const Vec2 e = _top(frac, R);
-    const int xb = round_int(e.x);
-    const int dir = xb < 72 ? -1 : 1;
-    for (int x = 72;; x += dir) {
-        double u = xb == 72 ? 0.0 : double(x - 72) / (xb - 72);
+    const int cx = int(CX), xb = round_int(e.x);
+    const int dir = xb < cx ? -1 : 1;
+    for (int x = cx;; x += dir) {
+        double u = xb == cx ? 0.0 : double(x - cx) / (xb - cx);
         int yt = round_int(CYT + u * (e.y - CYT));
         int y = yt;
         for (size_t s = 0; s < LAYERS.size(); ++s)
@@ -157,10 +157,11 @@ void PartyCake::_cake(Pix& pix, const PartyLayers& L, double frac, int n, int k,
             }
         }
         Vec2 e = _top(frac, R);
-        pix.line(72, 82, round_int(e.x), round_int(e.y), INK);
-        pix.line(72, 82, 72, 60, INK);
+        const int cx = int(CX), cy = int(CYT);
+        pix.line(cx, cy, round_int(e.x), round_int(e.y), INK);
+        pix.line(cx, cy, cx, 60, INK);
         if (frac < 0.5)
-            pix.rect(72, int(CYT), 1, H + 1, INK);
+            pix.rect(cx, cy, 1, H + 1, INK);
     }
 
     // Candles of the slices not yet half eaten, painted from the back to the front.
