@@ -154,7 +154,7 @@ QWidget* MainScreen::_build_column()
 
     m_sub = new QLabel;
     m_sub->setObjectName(QStringLiteral("sub_label"));
-    m_sub->setProperty("secondary", true);
+    mark_secondary(m_sub);
     set_font_px(m_sub, 30);
     m_sub->setAlignment(Qt::AlignCenter);
     m_sub->setWordWrap(true);

@@ -7,6 +7,21 @@
 #include <QVariant>
 #include <algorithm>
 
+namespace {
+
+// inner with 16 px free on its right, the room of a scroll area's bar.
+QWidget* scroll_pad(QWidget* inner)
+{
+    auto* pad = new QWidget;
+    auto* row = new QHBoxLayout(pad);
+    row->setContentsMargins(0, 0, 16, 0);
+    row->setSpacing(0);
+    row->addWidget(inner);
+    return pad;
+}
+
+} // namespace
+
 void set_font_px(QWidget* w, int px)
 {
     w->setStyleSheet(QString("font-size: %1px;").arg(px));
@@ -23,16 +38,6 @@ QLabel* section(QLayout* parent, const QString& text, int px)
     set_font_px(heading, px);
     parent->addWidget(heading);
     return heading;
-}
-
-QWidget* scroll_pad(QWidget* inner)
-{
-    auto* pad = new QWidget;
-    auto* row = new QHBoxLayout(pad);
-    row->setContentsMargins(0, 0, 16, 0);
-    row->setSpacing(0);
-    row->addWidget(inner);
-    return pad;
 }
 
 QScrollArea* vertical_scroll(QWidget* inner)

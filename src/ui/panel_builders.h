@@ -20,8 +20,6 @@ void set_font_px(QWidget* w, int px);
 void mark_secondary(QLabel* label);
 // A heading of font size px, added to the layout.
 QLabel* section(QLayout* parent, const QString& text, int px = 34);
-// inner with 16 px free on its right, the room of a scroll area's bar.
-QWidget* scroll_pad(QWidget* inner);
 // A frameless area that scrolls inner (padded for its bar) only vertically, over the panel's colour.
 QScrollArea* vertical_scroll(QWidget* inner);
 // A grid of equal columns, sep px apart both ways, the width of its cells shared evenly.
