@@ -74,9 +74,12 @@ void blend_pixel(uint8_t* d, const uint8_t* s)
     float da = d[3] / 255.0f;
     float keep = da * (1 - sa);
     float a = keep + sa;
+    // Values are never negative, so adding a half and truncating rounds halves away from zero
+    // without a call into the maths library: this is the innermost loop of every sprite blit.
+    float inv = 1 / a;
     for (int i = 0; i < 3; ++i)
-        d[i] = static_cast<uint8_t>(std::lround((d[i] * keep + s[i] * sa) / a));
-    d[3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+        d[i] = static_cast<uint8_t>((d[i] * keep + s[i] * sa) * inv + 0.5f);
+    d[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
 }
 
 namespace {
