@@ -41,15 +41,6 @@ TimerState finished_at(double finish_t, double t = 20.0)
     return st;
 }
 
-TEST(ChenilleTheme, IsACalmThemeOfTheCatalogue)
-{
-    const auto& list = TimerArt::theme_list();
-    auto found = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "chenille"; });
-    ASSERT_NE(found, list.end());
-    EXPECT_EQ(*found, (ThemeEntry { "chenille", "Chenille & feuille", 130, 0.55 }));
-    EXPECT_TRUE(TimerArt::is_calm("chenille"));
-}
-
 // On the circle of radius 50 only the leaf shows, clear of the caterpillar and the tick ring: what
 // is still there differs from the ghost of the eaten leaf, what is eaten shows the ghost itself.
 TEST(ChenilleLeaf, IsEatenClockwiseFromNoonAsTheTimeRunsOut)

@@ -87,15 +87,6 @@ INSTANTIATE_TEST_SUITE_P(CommonDurations, DialScaleTable,
         // beyond every step: ticks fall back to the label step
         ScaleCase { 30000, 1800, 1800, 16 }));
 
-TEST(ClassicDial, IsTheLastAndCalmTheme)
-{
-    const auto& list = TimerArt::theme_list();
-    auto it = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "classic"; });
-    ASSERT_NE(it, list.end());
-    EXPECT_EQ(*it, (ThemeEntry { "classic", "Classique", 900, 0.62 }));
-    EXPECT_TRUE(TimerArt::is_calm("classic"));
-}
-
 TEST(ClassicDial, FullRunShowsTheWholeDiscWithoutEdgeLines)
 {
     TimerArt art;

@@ -40,15 +40,6 @@ TimerState finished_at(double finish_t, double t = 20.0)
     return st;
 }
 
-TEST(DinoTheme, IsACalmThemeOfTheCatalogue)
-{
-    const auto& list = TimerArt::theme_list();
-    auto found = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "dino"; });
-    ASSERT_NE(found, list.end());
-    EXPECT_EQ(*found, (ThemeEntry { "dino", "Le dino gourmand", 75, 0.62 }));
-    EXPECT_TRUE(TimerArt::is_calm("dino"));
-}
-
 // Between radius 8 and 15 only the crown shows while the dinosaur waits: the leaves
 // still there differ from the ghost of the eaten crown, the eaten part shows the ghost itself.
 TEST(DinoCrown, IsEatenClockwiseFromNoonAsTheTimeRunsOut)

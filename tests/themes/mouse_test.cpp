@@ -58,18 +58,6 @@ int paste_between(const Image& im, double f0, double f1)
     return n;
 }
 
-TEST(MouseTheme, IsTheDefaultCalmThemeFirstInTheEatingGroup)
-{
-    const auto& list = TimerArt::theme_list();
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list.front(), (ThemeEntry { "mouse", "Souris & fromage", 10, 0.62 }));
-    EXPECT_TRUE(TimerArt::is_calm("mouse"));
-    auto groups = TimerArt::theme_groups();
-    ASSERT_FALSE(groups.empty());
-    EXPECT_EQ(groups.front().title, "Ça se grignote");
-    EXPECT_EQ(groups.front().rows.front().id, "mouse");
-}
-
 TEST(MouseTheme, CheeseIsEatenClockwiseFromNoon)
 {
     TimerArt art;

@@ -47,15 +47,6 @@ int mark_column(int y)
     return int(std::floor(ours::JX + ours::jar_half_width(y) - 1.5)) - 1;
 }
 
-TEST(OursCatalogue, ListsTheBearAsACalmTheme)
-{
-    const auto& list = TimerArt::theme_list();
-    auto found = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "ours"; });
-    ASSERT_NE(found, list.end());
-    EXPECT_EQ(*found, (ThemeEntry { "ours", "L'ours et le miel", 70, 0.55 }));
-    EXPECT_TRUE(TimerArt::is_calm("ours"));
-}
-
 TEST(OursHoney, SinksFromTheShoulderToTheBottomAsTheTimeRunsOut)
 {
     TimerArt art;

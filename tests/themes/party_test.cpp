@@ -35,15 +35,6 @@ const Color FLAME = Color::hex("ff9f1c");
 
 }
 
-TEST(PartyTheme, IsTheLastEatingThemeAndALivelyOne)
-{
-    const auto& list = TimerArt::theme_list();
-    auto it = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "party"; });
-    ASSERT_NE(it, list.end());
-    EXPECT_EQ(*it, (ThemeEntry { "party", "Un animal par minute", 40, 0.62 }));
-    EXPECT_FALSE(TimerArt::is_calm("party"));
-}
-
 TEST(PartyTheme, CountsTheSliceOfTheGuestAtTheCake)
 {
     struct Case {

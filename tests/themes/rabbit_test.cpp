@@ -34,15 +34,6 @@ const Color FUR_MID = Color::hex("e2b07a");
 
 }
 
-TEST(RabbitTheme, IsTheThirdEatingThemeAndALivelyOne)
-{
-    const auto& list = TimerArt::theme_list();
-    auto it = std::find_if(list.begin(), list.end(), [](const ThemeEntry& e) { return e.id == "rabbit"; });
-    ASSERT_NE(it, list.end());
-    EXPECT_EQ(*it, (ThemeEntry { "rabbit", "Lapin & carotte", 30, 0.62 }));
-    EXPECT_FALSE(TimerArt::is_calm("rabbit"));
-}
-
 TEST(RabbitStage, CarrotShortensContinuouslyWhileTheRabbitStepsEveryFourPixels)
 {
     // With a total of 74 s the carrot loses exactly one pixel a second: a step every 4 s.

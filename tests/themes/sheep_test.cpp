@@ -52,19 +52,6 @@ template <size_t N> bool one_of(const std::array<probe::Rgba, N>& tones, const p
     return std::find(tones.begin(), tones.end(), px) != tones.end();
 }
 
-TEST(SheepTheme, IsTheSecondCalmThemeOfTheEatingGroup)
-{
-    const auto& list = TimerArt::theme_list();
-    ASSERT_GE(list.size(), 2u);
-    EXPECT_EQ(list[1], (ThemeEntry { "sheep", "Mouton & prairie", 20, 0.62 }));
-    EXPECT_TRUE(TimerArt::is_calm("sheep"));
-    auto groups = TimerArt::theme_groups();
-    ASSERT_FALSE(groups.empty());
-    ASSERT_GE(groups.front().rows.size(), 2u);
-    EXPECT_EQ(groups.front().title, "Ça se grignote");
-    EXPECT_EQ(groups.front().rows[1].id, "sheep");
-}
-
 // Paused, the sheep carries no grass: every grass tone is meadow and every earth tone bare ground.
 TEST(SheepTheme, MeadowIsGrazedClockwiseFromNoon)
 {

@@ -1,0 +1,59 @@
+#include "art/timer_art.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CatalogueCase {
+    ThemeEntry row;
+    bool calm;
+};
+
+// Every theme of this folder with its catalogue row, in catalogue order.
+const CatalogueCase THEMES[] = {
+    { { "mouse", "Souris & fromage", 10, 0.62 }, true },
+    { { "sheep", "Mouton & prairie", 20, 0.62 }, true },
+    { { "rabbit", "Lapin & carotte", 30, 0.62 }, false },
+    { { "party", "Un animal par minute", 40, 0.62 }, false },
+    { { "ours", "L'ours et le miel", 70, 0.55 }, true },
+    { { "dino", "Le dino gourmand", 75, 0.62 }, true },
+    { { "chenille", "Chenille & feuille", 130, 0.55 }, true },
+    { { "classic", "Classique", 900, 0.62 }, true },
+};
+
+}
+
+TEST(RegisteredThemes, HaveTheirCatalogueRowsAndCalm)
+{
+    const auto& list = TimerArt::theme_list();
+    for (const CatalogueCase& c : THEMES) {
+        auto found = std::find_if(list.begin(), list.end(), [&](const ThemeEntry& e) { return e.id == c.row.id; });
+        ASSERT_NE(found, list.end()) << c.row.id;
+        EXPECT_EQ(*found, c.row);
+        EXPECT_EQ(TimerArt::is_calm(c.row.id), c.calm) << c.row.id;
+    }
+}
+
+// Themes of later folders may come in between, but these keep their order, the default theme first.
+TEST(RegisteredThemes, ComeInCatalogueOrderAndFillTheEatingGroup)
+{
+    std::vector<std::string> known;
+    for (const ThemeEntry& e : TimerArt::theme_list())
+        if (std::any_of(std::begin(THEMES), std::end(THEMES), [&](const CatalogueCase& c) { return c.row.id == e.id; }))
+            known.push_back(e.id);
+    std::vector<std::string> expected;
+    for (const CatalogueCase& c : THEMES)
+        expected.push_back(c.row.id);
+    EXPECT_EQ(known, expected);
+    EXPECT_EQ(TimerArt::theme_list().front().id, "mouse");
+
+    auto groups = TimerArt::theme_groups();
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.front().title, "Ça se grignote");
+    std::vector<std::string> eating;
+    for (const ThemeEntry& e : groups.front().rows)
+        eating.push_back(e.id);
+    EXPECT_EQ(eating, (std::vector<std::string> { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" }));
+    EXPECT_EQ(groups.back().title, "Classique");
+}
