@@ -22,12 +22,8 @@ constexpr double TOTAL = 600;
 
 TimerState left(double frac, bool running = false, double t = 1.0)
 {
-    TimerState st;
-    st.theme = "chenille";
-    st.accent = ACCENT;
-    st.total = TOTAL;
-    st.scale_sec = TOTAL;
-    st.remaining = frac * TOTAL;
+    TimerState st = probe::state("chenille", TOTAL, frac * TOTAL);
+    st.show_ticks = false;
     st.running = running;
     st.t = t; // neither blinking nor looking back
     return st;

@@ -15,14 +15,9 @@ const auto INK = Color::hex("2a2233").to_rgba8();
 
 TimerState dial(double total, double remaining)
 {
-    TimerState st;
-    st.theme = "classic";
+    TimerState st = probe::state("classic", total, remaining);
     st.accent = ACCENT;
-    st.total = total;
-    st.remaining = remaining;
-    st.scale_sec = total;
     st.t = 0; // the glint is off the face
-    st.show_ticks = true;
     return st;
 }
 

@@ -16,14 +16,8 @@ const std::array<probe::Rgba, 3> PASTE
 
 TimerState mouse_at(double remaining, double total = 600)
 {
-    TimerState st;
-    st.theme = "mouse";
-    st.accent = ACCENT;
-    st.total = total;
-    st.remaining = remaining;
-    st.scale_sec = total;
+    TimerState st = probe::state("mouse", total, remaining);
     st.t = 12; // the fly sits on its perch in the corner
-    st.show_ticks = true;
     return st;
 }
 

@@ -2,23 +2,14 @@
 
 // The timer states that the bear-and-honey tests render.
 
-#include "art/art_theme.h"
-#include "art/color.h"
+#include "picture_probe.h"
 
 namespace ours_states {
 
-inline const Color ACCENT = Color::hex("e8433f");
-
 inline TimerState running(double total, double remaining)
 {
-    TimerState st;
-    st.theme = "ours";
-    st.accent = ACCENT;
-    st.total = total;
-    st.scale_sec = total;
-    st.remaining = remaining;
+    TimerState st = probe::state("ours", total, remaining);
     st.running = true;
-    st.show_ticks = true;
     return st;
 }
 

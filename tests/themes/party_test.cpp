@@ -10,15 +10,9 @@ namespace {
 
 TimerState party_state(double total, double elapsed, bool running = true)
 {
-    TimerState st;
-    st.theme = "party";
-    st.accent = Color::hex("e8433f");
-    st.total = total;
-    st.scale_sec = total;
-    st.remaining = total - elapsed;
+    TimerState st = probe::state("party", total, total - elapsed);
     st.running = running;
     st.t = 2.7;
-    st.show_ticks = true;
     return st;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading rendered pictures in theme tests: a picture of one state, pixels, how many of a
+// Reading rendered pictures in theme tests: a stopped state of a theme, a picture of one state, pixels, how many of a
 // colour and where, the polar position of a pixel as the renderer's tables count it, and the
 // checks that several themes make alike.
 
@@ -21,6 +21,20 @@
 namespace probe {
 
 using Rgba = std::array<uint8_t, 4>;
+
+// A stopped run of the theme with the default red accent and the minute marks on, its dial
+// standing for the whole duration, at clock 0; tests change what their case needs.
+inline TimerState state(std::string theme, double total, double remaining)
+{
+    TimerState st;
+    st.theme = std::move(theme);
+    st.accent = Color::hex("e8433f");
+    st.total = total;
+    st.scale_sec = total;
+    st.remaining = remaining;
+    st.show_ticks = true;
+    return st;
+}
 
 // The picture of one state, from a renderer of its own.
 inline Image picture(const TimerState& st)

@@ -8,15 +8,9 @@ namespace {
 
 TimerState rabbit_state(double total, double remaining, bool running = false)
 {
-    TimerState st;
-    st.theme = "rabbit";
-    st.accent = Color::hex("e8433f");
-    st.total = total;
-    st.scale_sec = total;
-    st.remaining = remaining;
+    TimerState st = probe::state("rabbit", total, remaining);
     st.running = running;
     st.t = 1.3;
-    st.show_ticks = true;
     return st;
 }
 

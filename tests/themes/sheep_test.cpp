@@ -19,14 +19,8 @@ const std::array<probe::Rgba, 3> EARTH
 
 TimerState sheep_at(double remaining, double total = 600)
 {
-    TimerState st;
-    st.theme = "sheep";
-    st.accent = ACCENT;
-    st.total = total;
-    st.remaining = remaining;
-    st.scale_sec = total;
+    TimerState st = probe::state("sheep", total, remaining);
     st.t = 0.5;
-    st.show_ticks = true;
     return st;
 }
 
