@@ -25,7 +25,7 @@ TimerState running_state(const std::string& id)
 TimerState thumbnail_state(const ThemeEntry& entry)
 {
     TimerState st = running_state(entry.id);
-    st.remaining = 600 * entry.thumb;
+    st.remaining = 600 * entry.thumb_progress;
     st.t = 0.5;
     st.running = false;
     return st;

@@ -22,7 +22,7 @@ TimerState thumbnail_state(const ThemeEntry& entry)
     st.accent = COLORS[0];
     st.total = 600;
     st.scale_sec = 600;
-    st.remaining = 600 * entry.thumb;
+    st.remaining = 600 * entry.thumb_progress;
     st.t = 0.5;
     st.show_ticks = true;
     return st;

@@ -8,13 +8,14 @@ std::unique_ptr<ThemeLayers> ArtTheme::build(const TimerState&)
     return std::make_unique<ThemeLayers>();
 }
 
-void ArtTheme::draw(const TimerState&, ThemeLayers&) {}
+void ArtTheme::draw(const TimerState&, ThemeLayers&) { }
 
-std::shared_ptr<const Image> ArtTheme::sprite(std::string_view key, SpriteRows rows, const Palette& pal, int scale,
-                                              bool outline, bool flip)
+std::shared_ptr<const Image> ArtTheme::sprite(
+    std::string_view key, SpriteRows rows, const Palette& pal, int scale, Outline outline, Facing facing)
 {
-    std::string cache_key = std::string(key) + "|" + std::to_string(scale) + "|" + (outline ? "true" : "false") + "|"
-        + (flip ? "true" : "false");
+    const bool flip = facing == Facing::Left;
+    std::string cache_key = std::string(key) + "|" + std::to_string(scale) + "|"
+        + (outline == Outline::With ? "true" : "false") + "|" + (flip ? "true" : "false");
     auto found = _spr_cache.find(cache_key);
     if (found != _spr_cache.end())
         return found->second;

@@ -16,13 +16,13 @@ class TimerArt;
 struct TimerState {
     std::string theme;
     Color accent;
-    double total = 0;     // seconds
+    double total = 0; // seconds
     double remaining = 0; // seconds, 0..total
     double scale_sec = 0; // seconds that a full dial turn stands for
-    double t = 0;         // animation clock, always running
+    double t = 0; // animation clock, always running
     bool running = false;
     bool finished = false;
-    double finish_t = 0;  // seconds since the end
+    double finish_t = 0; // seconds since the end
     bool show_ticks = false;
 };
 
@@ -37,19 +37,29 @@ struct ThemeLayers {
     virtual ~ThemeLayers() = default;
 };
 
-// The base of every theme: five catalogue fields set by the constructor, and build and draw.
+// What the catalogue knows of a theme, written once where the theme is defined.
+struct ThemeEntry {
+    std::string id; // a theme with an empty id is left out of the catalogue
+    std::string label;
+    int order = 100; // the catalogue sorts by order, then id
+    double thumb_progress = 0.62; // the fraction of the time left that its thumbnail shows
+    bool confetti = true; // sparkles, confetti and the fanfare at the end; false: a calm end
+    bool operator==(const ThemeEntry&) const = default;
+};
+
+// The base of every theme: its catalogue entry, given by the constructor, and build and draw.
 class ArtTheme {
 public:
+    explicit ArtTheme(ThemeEntry catalogue_entry = {})
+        : entry(std::move(catalogue_entry))
+    {
+    }
     virtual ~ArtTheme() = default;
 
     // The renderer running build or draw right now; null at all other times.
     TimerArt* art = nullptr;
 
-    std::string id;
-    std::string label;
-    int order = 100;
-    double thumb_progress = 0.62;
-    bool confetti = true;
+    const ThemeEntry entry;
 
     // Everything costly: runs only when the layer key changes.
     virtual std::unique_ptr<ThemeLayers> build(const TimerState& st);
@@ -59,7 +69,7 @@ public:
     // A sprite made once per theme object, cached under key|scale|outline|flip: rows and
     // palette are not part of the key.
     std::shared_ptr<const Image> sprite(std::string_view key, SpriteRows rows, const Palette& pal, int scale = 1,
-                                        bool outline = true, bool flip = false);
+        Outline outline = Outline::With, Facing facing = Facing::Right);
 
     // Blends im over the canvas centred on center (corner rounded half away from zero), dy added.
     void blit_c(const Image& im, Vec2 center, int dy = 0);
@@ -69,8 +79,7 @@ private:
 };
 
 // The layers record a theme receives back in draw, as the type its build made.
-template <typename Layers>
-Layers& layers_as(ThemeLayers& layers)
+template <typename Layers> Layers& layers_as(ThemeLayers& layers)
 {
     return static_cast<Layers&>(layers);
 }

@@ -10,12 +10,18 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color(float r_, float g_, float b_, float a_ = 1)
+        : r(r_)
+        , g(g_)
+        , b(b_)
+        , a(a_)
+    {
+    }
 
     // "rrggbb" or "rrggbbaa", with or without a leading '#'. Malformed digits read as 0.
     static constexpr Color hex(std::string_view text);
-    static constexpr Color transparent() { return {0, 0, 0, 0}; }
-    static constexpr Color white() { return {1, 1, 1, 1}; }
+    static constexpr Color transparent() { return { 0, 0, 0, 0 }; }
+    static constexpr Color white() { return { 1, 1, 1, 1 }; }
     static Color from_rgba8(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
     static Color from_hsv(float h, float s, float v, float a = 1);
 
@@ -29,12 +35,12 @@ struct Color {
     Color lightened(float k) const;
     // All four channels mixed linearly toward `to` by w.
     Color lerp(const Color& to, float w) const;
-    Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
+    Color with_alpha(float alpha) const { return { r, g, b, alpha }; }
 
-    float hue() const;        // 0..1
+    float hue() const; // 0..1
     float saturation() const; // 0..1
-    float value() const;      // 0..1
-    float luminance() const;  // Rec. 709 weights on the stored channels
+    float value() const; // 0..1
+    float luminance() const; // Rec. 709 weights on the stored channels
 
     bool operator==(const Color&) const = default;
 
@@ -61,5 +67,5 @@ constexpr Color Color::hex(std::string_view text)
         return float(hex_digit(text[i]) * 16 + hex_digit(text[i + 1])) / 255.0f;
     };
     float alpha = text.size() >= 8 ? byte(6) : 1.0f;
-    return {byte(0), byte(2), byte(4), alpha};
+    return { byte(0), byte(2), byte(4), alpha };
 }

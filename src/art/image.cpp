@@ -45,7 +45,7 @@ void Image::set_pixel(int x, int y, const Color& c)
 
 void Image::fill(const Color& c)
 {
-    fill_rect({0, 0, m_width, m_height}, c);
+    fill_rect({ 0, 0, m_width, m_height }, c);
 }
 
 void Image::fill_rect(Rect r, const Color& c)
@@ -114,8 +114,7 @@ bool clip_copy(const Image& src, const Image& dst, Rect& sr, int& dx, int& dy)
     return !sr.empty();
 }
 
-template <typename PerPixel>
-void copy_rect(Image& dst, const Image& src, Rect sr, int dx, int dy, PerPixel per_pixel)
+template <typename PerPixel> void copy_rect(Image& dst, const Image& src, Rect sr, int dx, int dy, PerPixel per_pixel)
 {
     if (!clip_copy(src, dst, sr, dx, dy))
         return;
@@ -241,7 +240,7 @@ Image resize_lanczos(const Image& src, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Tap& tap = ys[y];
-            double acc[4] = {0, 0, 0, 0};
+            double acc[4] = { 0, 0, 0, 0 };
             for (size_t k = 0; k < tap.weights.size(); ++k) {
                 const double* p = &rows[((tap.first + k) * width + x) * 4];
                 for (int c = 0; c < 4; ++c)

@@ -42,10 +42,10 @@ inline int round_int(double x)
 struct Vec2 {
     double x = 0, y = 0;
 
-    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend Vec2 operator*(Vec2 a, double k) { return {a.x * k, a.y * k}; }
-    friend Vec2 operator*(double k, Vec2 a) { return {a.x * k, a.y * k}; }
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return { a.x + b.x, a.y + b.y }; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return { a.x - b.x, a.y - b.y }; }
+    friend Vec2 operator*(Vec2 a, double k) { return { a.x * k, a.y * k }; }
+    friend Vec2 operator*(double k, Vec2 a) { return { a.x * k, a.y * k }; }
     bool operator==(const Vec2&) const = default;
     double length() const { return std::sqrt(x * x + y * y); }
 };
@@ -53,5 +53,5 @@ struct Vec2 {
 // Both coordinates rounded to whole numbers, halves away from zero.
 inline Vec2 rounded(Vec2 v)
 {
-    return {double(round_int(v.x)), double(round_int(v.y))};
+    return { double(round_int(v.x)), double(round_int(v.y)) };
 }

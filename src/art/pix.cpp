@@ -45,7 +45,7 @@ void Pix::rect(int x, int y, int rw, int rh, const Color& c)
     if (x0 >= x1 || y0 >= y1)
         return;
     if (c.a >= 1) {
-        img->fill_rect({x0, y0, x1 - x0, y1 - y0}, c);
+        img->fill_rect({ x0, y0, x1 - x0, y1 - y0 }, c);
         return;
     }
     for (int yy = y0; yy < y1; ++yy)
@@ -114,7 +114,7 @@ void Pix::line(int x0, int y0, int x1, int y1, const Color& c, int thick)
 
 void Pix::blit(const Image& src, int x, int y)
 {
-    img->blend_rect(src, {0, 0, src.width(), src.height()}, x, y);
+    img->blend_rect(src, { 0, 0, src.width(), src.height() }, x, y);
 }
 
 void Pix::outlined(const Image& src, int x, int y, const Color& oc)

@@ -87,8 +87,9 @@ struct SpriteKeyLess {
 
 }
 
-std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_view variant, bool flip, int scale)
+std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_view variant, Facing facing, int scale)
 {
+    const bool flip = facing == Facing::Left;
     // Never emptied: the table is small and every user shares its images.
     static std::map<SpriteKey, std::shared_ptr<const Image>, SpriteKeyLess> cache;
 
@@ -97,7 +98,7 @@ std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_v
 
     Image im;
     if (const SpriteDef* def = find_sprite_def(id))
-        im = build(def->rows, variant_palette(*def, variant), scale, def->outline);
+        im = build(def->rows, variant_palette(*def, variant), scale, def->outline ? Outline::With : Outline::Without);
     if (flip)
         im.flip_x();
     auto shared = std::make_shared<const Image>(std::move(im));
@@ -105,7 +106,7 @@ std::shared_ptr<const Image> Sprites::get_img(std::string_view id, std::string_v
     return shared;
 }
 
-Image Sprites::build(SpriteRows rows, const Palette& pal, int scale, bool outline)
+Image Sprites::build(SpriteRows rows, const Palette& pal, int scale, Outline outline)
 {
     std::vector<std::string> doubled;
     std::vector<std::string_view> views;
@@ -114,13 +115,13 @@ Image Sprites::build(SpriteRows rows, const Palette& pal, int scale, bool outlin
         views.assign(doubled.begin(), doubled.end());
         rows = views;
     }
-    const int m = outline ? 1 : 0;
+    const int m = outline == Outline::With ? 1 : 0;
     Image im(longest(rows) + 2 * m, int(rows.size()) + 2 * m);
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x)
             if (const Color* c = rows[y][x] == '.' ? nullptr : pal.find(rows[y][x]))
                 im.set_pixel(int(x) + m, int(y) + m, *c);
-    if (outline)
+    if (outline == Outline::With)
         _outline(im);
     return im;
 }

@@ -19,9 +19,23 @@ struct PaletteEntry {
     char key;
     Color color;
 
-    PaletteEntry(char k, const Color& c) : key(k), color(c) {}
-    PaletteEntry(char k, std::string_view hex) : key(k), color(Color::hex(hex)) {}
+    PaletteEntry(char k, const Color& c)
+        : key(k)
+        , color(c)
+    {
+    }
+    PaletteEntry(char k, std::string_view hex)
+        : key(k)
+        , color(Color::hex(hex))
+    {
+    }
 };
+
+// Which way a sprite looks: sprite rows draw every figure facing right, and Left mirrors them.
+enum class Facing : bool { Right, Left };
+
+// Whether a sprite built from rows gets a one-pixel margin ringed by the ink outline.
+enum class Outline : bool { Without, With };
 
 // Character to colour; later entries for one character replace earlier ones.
 class Palette {
@@ -47,12 +61,12 @@ public:
     // A table sprite in one variant: "chew" darkens the mouth, "blink" and "sleep" shut the
     // eyes, anything else is the plain sprite. The same arguments give the same object; an id
     // the table lacks gives an empty image.
-    static std::shared_ptr<const Image> get_img(std::string_view id, std::string_view variant = "idle",
-                                                bool flip = false, int scale = 1);
+    static std::shared_ptr<const Image> get_img(
+        std::string_view id, std::string_view variant = "idle", Facing facing = Facing::Right, int scale = 1);
 
     // A new image from rows: doubled once by Scale2x when scale >= 2, with a one-pixel margin
-    // and outline when outline is true.
-    static Image build(SpriteRows rows, const Palette& pal, int scale = 1, bool outline = true);
+    // and outline unless Outline::Without.
+    static Image build(SpriteRows rows, const Palette& pal, int scale = 1, Outline outline = Outline::With);
 
     // Adds a one-pixel outline in OUTLINE around the solid pixels, inside the image's bounds.
     static void _outline(Image& im);

@@ -19,13 +19,13 @@ struct GroupDef {
 const std::vector<GroupDef>& groups_table()
 {
     static const std::vector<GroupDef> groups = {
-        {"Ça se grignote", {"mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party"}},
-        {"Ça grandit", {"child", "fleur"}},
-        {"Ça fond", {"candle", "glace", "bonhomme"}},
-        {"Ça avance", {"fusee", "train", "escargot", "soleil"}},
-        {"Un par minute", {"ballons", "pommes", "bougies"}},
-        {"Ça s'écoule", {"sablier", "bain"}},
-        {"Classique", {"classic"}},
+        { "Ça se grignote", { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" } },
+        { "Ça grandit", { "child", "fleur" } },
+        { "Ça fond", { "candle", "glace", "bonhomme" } },
+        { "Ça avance", { "fusee", "train", "escargot", "soleil" } },
+        { "Un par minute", { "ballons", "pommes", "bougies" } },
+        { "Ça s'écoule", { "sablier", "bain" } },
+        { "Classique", { "classic" } },
     };
     return groups;
 }
@@ -54,7 +54,7 @@ std::vector<ThemeEntry> scan(const ThemeFolder& folder, std::map<std::string, Fa
     for (const ThemeModule& m : folder)
         modules.push_back(&m);
     std::stable_sort(modules.begin(), modules.end(),
-                     [](const ThemeModule* a, const ThemeModule* b) { return a->file_name < b->file_name; });
+        [](const ThemeModule* a, const ThemeModule* b) { return a->file_name < b->file_name; });
 
     std::vector<ThemeEntry> rows;
     for (const ThemeModule* module : modules) {
@@ -68,15 +68,15 @@ std::vector<ThemeEntry> scan(const ThemeFolder& folder, std::map<std::string, Fa
             std::cerr << "thème ignoré : " << name << '\n';
             continue;
         }
-        if (theme->id.empty())
+        const ThemeEntry& entry = theme->entry;
+        if (entry.id.empty())
             continue;
-        scripts[theme->id] = module->make;
-        std::erase_if(rows, [&](const ThemeEntry& e) { return e.id == theme->id; });
-        rows.push_back({theme->id, theme->label, theme->order, theme->thumb_progress});
+        scripts[entry.id] = module->make;
+        std::erase_if(rows, [&](const ThemeEntry& e) { return e.id == entry.id; });
+        rows.push_back(entry);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ThemeEntry& a, const ThemeEntry& b) {
-        return a.order != b.order ? a.order < b.order : a.id < b.id;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const ThemeEntry& a, const ThemeEntry& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
     return rows;
 }
 
@@ -123,7 +123,7 @@ std::vector<ThemeGroup> TimerArt::theme_groups()
     std::vector<bool> used(rows.size(), false);
     std::vector<ThemeGroup> groups;
     for (const GroupDef& def : groups_table()) {
-        ThemeGroup group {std::string(def.title), {}};
+        ThemeGroup group { std::string(def.title), {} };
         for (std::string_view id : def.ids)
             for (size_t i = 0; i < rows.size(); ++i)
                 if (rows[i].id == id) {
@@ -133,7 +133,7 @@ std::vector<ThemeGroup> TimerArt::theme_groups()
         if (!group.rows.empty())
             groups.push_back(std::move(group));
     }
-    ThemeGroup more {"Encore plus", {}};
+    ThemeGroup more { "Encore plus", {} };
     for (size_t i = 0; i < rows.size(); ++i)
         if (!used[i])
             more.rows.push_back(rows[i]);
@@ -153,7 +153,7 @@ bool TimerArt::is_calm(std::string_view id)
     theme_list();
     if (const Factory* make = module_for(id)) {
         std::unique_ptr<ArtTheme> theme = (*make)();
-        return theme && !theme->confetti;
+        return theme && !theme->entry.confetti;
     }
     return id == "candle";
 }

@@ -13,7 +13,7 @@ ThemeFolder& builtin_folder()
 
 bool ThemeRegistry::add(const std::string& name, std::function<std::unique_ptr<ArtTheme>()> make)
 {
-    builtin_folder().push_back({name + THEME_MODULE_SUFFIX, std::move(make)});
+    builtin_folder().push_back({ name + THEME_MODULE_SUFFIX, std::move(make) });
     return true;
 }
 

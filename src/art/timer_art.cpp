@@ -64,7 +64,7 @@ const Image& TimerArt::render(const TimerState& st)
     } else {
         pix.clear(Color::hex("f6ecd9"));
     }
-    if (st.finished && (!theme || theme->confetti)) {
+    if (st.finished && (!theme || theme->entry.confetti)) {
         _sparkles(st.t);
         _confetti(st);
     }

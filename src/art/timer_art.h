@@ -15,16 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// One row of the theme catalogue.
-struct ThemeEntry {
-    std::string id;
-    std::string label;
-    int order = 100;
-    double thumb = 0.62;
-
-    bool operator==(const ThemeEntry&) const = default;
-};
-
 struct ThemeGroup {
     std::string title;
     std::vector<ThemeEntry> rows;
@@ -39,9 +29,9 @@ public:
     static constexpr double C = 72.0;
     static constexpr int RAW_SIZE = S * S * 4;
     static constexpr std::string_view INK = Sprites::OUTLINE;
-    static constexpr std::array<int, 16> BAYER = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    static constexpr std::array<std::string_view, 8> ANIMALS = {"mouse", "rabbit", "sheep", "chick",
-                                                                "pig",   "cat",   "frog",   "hedgehog"};
+    static constexpr std::array<int, 16> BAYER = { 0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5 };
+    static constexpr std::array<std::string_view, 8> ANIMALS
+        = { "mouse", "rabbit", "sheep", "chick", "pig", "cat", "frog", "hedgehog" };
 
     TimerArt();
     ~TimerArt();
@@ -71,15 +61,15 @@ public:
     static double _progress(const TimerState& st);
     static Vec2 _polar(double frac, double r);
     // Offset of the centre of pixel (x, y) from the picture centre.
-    static Vec2 _from_centre(int x, int y) { return {x + 0.5 - C, y + 0.5 - C}; }
+    static Vec2 _from_centre(int x, int y) { return { x + 0.5 - C, y + 0.5 - C }; }
     // Ordered-dither threshold (BAYER + 0.5) / 16 of a pixel.
     static double _bayer(int x, int y) { return (BAYER[(x & 3) + 4 * (y & 3)] + 0.5) / 16.0; }
     void _set_base(const std::vector<uint8_t>& data);
     // edge_mask, when given (one byte a pixel), keeps the edge line to the pixels where it is
     // non-zero; elsewhere on the cut the pixel shows full.
     void _compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
-                  double bite, double edge_mul, const Color& edge_col = Color::transparent(),
-                  const std::vector<uint8_t>* edge_mask = nullptr);
+        double bite, double edge_mul, const Color& edge_col = Color::transparent(),
+        const std::vector<uint8_t>* edge_mask = nullptr);
 
     // Polar tables of the disc of radius 70: pixel index, radius, angle fraction, edge width.
     std::vector<int32_t> _gi;
@@ -88,10 +78,12 @@ public:
     std::vector<float> _ge;
 
     // --- shared drawing helpers, painting into pix ---
-    std::shared_ptr<const Image> _spr(std::string_view id, std::string_view variant, bool flip, Vec2 center,
-                                      int dy = 0, int sc = 2);
-    void _sleeper(std::string_view id, Vec2 center, bool face_right, double t, bool zzz = true,
-                  std::string_view zid = "z", int sc = 2);
+    std::shared_ptr<const Image> _spr(
+        std::string_view id, std::string_view variant, Facing facing, Vec2 center, int dy = 0, int sc = 2);
+    // Whether a sleeper has two `zid` marks rising beside it.
+    enum class Snore : bool { Quiet, Zzz };
+    void _sleeper(std::string_view id, Vec2 center, Facing facing, double t, Snore snore = Snore::Zzz,
+        std::string_view zid = "z", int sc = 2);
     void _sparkles(double t);
     void _confetti(const TimerState& st);
     void _butterfly(Vec2 p, double t, const Color& col);
@@ -108,8 +100,7 @@ public:
     // _tick_step: f is the angle fraction where the cut stands when that much time is left, from
     // 0 (noon) on, the mark a whole turn on left out; major marks fall on whole five minutes.
     // A total of zero or less has none.
-    template <typename Mark>
-    static void _minute_marks(double total, Mark&& mark)
+    template <typename Mark> static void _minute_marks(double total, Mark&& mark)
     {
         if (total <= 0)
             return;

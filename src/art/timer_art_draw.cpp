@@ -8,36 +8,36 @@
 namespace {
 
 // A 3x5 digit font: '1' is ink.
-constexpr std::array<std::array<std::string_view, 5>, 10> DIG = {{
-    {"111", "101", "101", "101", "111"},
-    {"010", "110", "010", "010", "111"},
-    {"111", "001", "111", "100", "111"},
-    {"111", "001", "111", "001", "111"},
-    {"101", "101", "111", "001", "001"},
-    {"111", "100", "111", "001", "111"},
-    {"111", "100", "111", "101", "111"},
-    {"111", "001", "001", "001", "001"},
-    {"111", "101", "111", "101", "111"},
-    {"111", "101", "111", "001", "111"},
-}};
+constexpr std::array<std::array<std::string_view, 5>, 10> DIG = { {
+    { "111", "101", "101", "101", "111" },
+    { "010", "110", "010", "010", "111" },
+    { "111", "001", "111", "100", "111" },
+    { "111", "001", "111", "001", "111" },
+    { "101", "101", "111", "001", "001" },
+    { "111", "100", "111", "001", "111" },
+    { "111", "100", "111", "101", "111" },
+    { "111", "001", "001", "001", "001" },
+    { "111", "101", "111", "101", "111" },
+    { "111", "101", "111", "001", "111" },
+} };
 
 }
 
-std::shared_ptr<const Image> TimerArt::_spr(std::string_view id, std::string_view variant, bool flip, Vec2 center,
-                                            int dy, int sc)
+std::shared_ptr<const Image> TimerArt::_spr(
+    std::string_view id, std::string_view variant, Facing facing, Vec2 center, int dy, int sc)
 {
-    auto im = Sprites::get_img(id, variant, flip, sc);
+    auto im = Sprites::get_img(id, variant, facing, sc);
     int x = round_int(center.x - im->width() / 2.0);
     int y = round_int(center.y - im->height() / 2.0) + dy;
     pix.blit(*im, x, y);
     return im;
 }
 
-void TimerArt::_sleeper(std::string_view id, Vec2 center, bool face_right, double t, bool zzz, std::string_view zid,
-                        int sc)
+void TimerArt::_sleeper(
+    std::string_view id, Vec2 center, Facing facing, double t, Snore snore, std::string_view zid, int sc)
 {
-    auto im = _spr(id, "sleep", !face_right, center, 0, sc);
-    if (!zzz)
+    auto im = _spr(id, "sleep", facing, center, 0, sc);
+    if (snore == Snore::Quiet)
         return;
     auto mark = Sprites::get_img(zid);
     for (int i = 0; i < 2; ++i) {
@@ -74,9 +74,8 @@ void TimerArt::_sparkles(double t)
 
 void TimerArt::_confetti(const TimerState& st)
 {
-    const std::array<Color, 7> colours = {st.accent,          Color::hex("ffd84a"), Color::hex("4fc3f7"),
-                                          Color::hex("f6a6c6"), Color::hex("7ed957"), Color::hex("ffffff"),
-                                          Color::hex("b58cff")};
+    const std::array<Color, 7> colours = { st.accent, Color::hex("ffd84a"), Color::hex("4fc3f7"), Color::hex("f6a6c6"),
+        Color::hex("7ed957"), Color::hex("ffffff"), Color::hex("b58cff") };
     double ft = st.finish_t;
     int shown = ft < 8 ? 70 : 22;
     Rng rng(7);

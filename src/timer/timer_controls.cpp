@@ -147,7 +147,7 @@ void TimerLogic::_make_one_thumb(const std::string& id)
     TimerState st = _state();
     const auto& themes = TimerArt::theme_list();
     auto entry = std::find_if(themes.begin(), themes.end(), [&](const ThemeEntry& e) { return e.id == id; });
-    const double thumb = entry == themes.end() ? 0.62 : entry->thumb;
+    const double thumb = entry == themes.end() ? 0.62 : entry->thumb_progress;
     st.theme = id;
     st.total = 600.0;
     st.scale_sec = 600.0;

@@ -354,7 +354,7 @@ void MainScreen::_update_logo()
     if (variant == m_logo_variant)
         return;
     m_logo_variant = variant;
-    m_logo->set_image(*Sprites::get_img("mouse", variant, false, 2), chew ? 2 : 0);
+    m_logo->set_image(*Sprites::get_img("mouse", variant, Facing::Right, 2), chew ? 2 : 0);
 }
 
 void MainScreen::_update_banner()

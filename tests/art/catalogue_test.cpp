@@ -24,51 +24,52 @@ std::vector<std::string> titles(const std::vector<ThemeGroup>& groups)
 
 TEST(Catalogue, SortsByOrderThenIdAndGroupsUnlistedThemesBeforeTheLastGroup)
 {
-    ScopedThemeFolder folder {ThemeFolder {
+    ScopedThemeFolder folder { ThemeFolder {
         probe_module("classic.theme", "classic", 900, false),
         probe_module("zebra.theme", "zebra", 5),
         probe_module("bain.theme", "bain", 196),
         probe_module("sablier.theme", "sablier", 120),
         probe_module("alpha.theme", "alpha", 120),
-    }};
-    EXPECT_EQ(ids(TimerArt::theme_list()), (std::vector<std::string> {"zebra", "alpha", "sablier", "bain", "classic"}));
+    } };
+    EXPECT_EQ(
+        ids(TimerArt::theme_list()), (std::vector<std::string> { "zebra", "alpha", "sablier", "bain", "classic" }));
     auto groups = TimerArt::theme_groups();
-    EXPECT_EQ(titles(groups), (std::vector<std::string> {"Ça s'écoule", "Encore plus", "Classique"}));
-    EXPECT_EQ(ids(groups[0].rows), (std::vector<std::string> {"sablier", "bain"}));
-    EXPECT_EQ(ids(groups[1].rows), (std::vector<std::string> {"zebra", "alpha"}));
+    EXPECT_EQ(titles(groups), (std::vector<std::string> { "Ça s'écoule", "Encore plus", "Classique" }));
+    EXPECT_EQ(ids(groups[0].rows), (std::vector<std::string> { "sablier", "bain" }));
+    EXPECT_EQ(ids(groups[1].rows), (std::vector<std::string> { "zebra", "alpha" }));
 }
 
 TEST(Catalogue, OnlyClassicMakesOneGroupAndOnlyUnlistedThemesMakeEncorePlus)
 {
     {
-        ScopedThemeFolder folder {ThemeFolder {probe_module("classic.theme", "classic", 900, false)}};
+        ScopedThemeFolder folder { ThemeFolder { probe_module("classic.theme", "classic", 900, false) } };
         auto groups = TimerArt::theme_groups();
-        ASSERT_EQ(titles(groups), std::vector<std::string> {"Classique"});
+        ASSERT_EQ(titles(groups), std::vector<std::string> { "Classique" });
         EXPECT_EQ(groups[0].rows.size(), 1u);
         EXPECT_EQ(groups[0].rows[0].label, "Sonde classic");
     }
     {
-        ScopedThemeFolder folder {ThemeFolder {probe_module("a.theme", "a"), probe_module("b.theme", "b")}};
+        ScopedThemeFolder folder { ThemeFolder { probe_module("a.theme", "a"), probe_module("b.theme", "b") } };
         auto groups = TimerArt::theme_groups();
-        ASSERT_EQ(titles(groups), std::vector<std::string> {"Encore plus"});
-        EXPECT_EQ(ids(groups[0].rows), (std::vector<std::string> {"a", "b"}));
+        ASSERT_EQ(titles(groups), std::vector<std::string> { "Encore plus" });
+        EXPECT_EQ(ids(groups[0].rows), (std::vector<std::string> { "a", "b" }));
     }
 }
 
 TEST(Catalogue, ScansInNameOrderWithSuffixRulesAndTheLaterModuleWins)
 {
     ::testing::internal::CaptureStderr();
-    ScopedThemeFolder folder {ThemeFolder {
+    ScopedThemeFolder folder { ThemeFolder {
         probe_module("b_second.theme.remap", "dup", 30),
         probe_module("a_first.theme", "dup", 10),
         probe_module("notes.txt", "text"),
-        {"broken.theme", nullptr},
-        {"empty.theme.remap", [] { return std::unique_ptr<ArtTheme>(); }},
+        { "broken.theme", nullptr },
+        { "empty.theme.remap", [] { return std::unique_ptr<ArtTheme>(); } },
         probe_module("nameless.theme", ""),
-    }};
+    } };
     const auto& rows = TimerArt::theme_list();
     std::string warnings = ::testing::internal::GetCapturedStderr();
-    ASSERT_EQ(ids(rows), std::vector<std::string> {"dup"});
+    ASSERT_EQ(ids(rows), std::vector<std::string> { "dup" });
     EXPECT_EQ(rows[0].order, 30);
     EXPECT_EQ(warnings, "thème ignoré : broken.theme\nthème ignoré : empty.theme\n");
     EXPECT_TRUE(TimerArt::has_theme("dup"));
@@ -80,10 +81,10 @@ TEST(Catalogue, AnEmptyScanIsNotKept)
 {
     int makes = 0;
     bool available = false;
-    ScopedThemeFolder folder {ThemeFolder {{"late.theme", [&]() -> std::unique_ptr<ArtTheme> {
-        ++makes;
-        return std::make_unique<ProbeTheme>(available ? "late" : "");
-    }}}};
+    ScopedThemeFolder folder { ThemeFolder { { "late.theme", [&]() -> std::unique_ptr<ArtTheme> {
+                                                  ++makes;
+                                                  return std::make_unique<ProbeTheme>(available ? "late" : "");
+                                              } } } };
     EXPECT_TRUE(TimerArt::theme_list().empty());
     EXPECT_FALSE(TimerArt::has_theme("late"));
     available = true;
@@ -95,7 +96,7 @@ TEST(Catalogue, AnEmptyScanIsNotKept)
 
 TEST(Catalogue, MissingFolderGivesNothingAndCalmFallsBackToCandle)
 {
-    ScopedThemeFolder folder {std::nullopt};
+    ScopedThemeFolder folder { std::nullopt };
     EXPECT_TRUE(TimerArt::theme_list().empty());
     EXPECT_TRUE(TimerArt::theme_groups().empty());
     EXPECT_TRUE(TimerArt::is_calm("candle"));
@@ -106,9 +107,8 @@ TEST(Catalogue, MissingFolderGivesNothingAndCalmFallsBackToCandle)
 
 TEST(Catalogue, CalmFollowsTheModulesConfetti)
 {
-    ScopedThemeFolder folder {ThemeFolder {probe_module("classic.theme", "classic", 900, false),
-                                           probe_module("rabbit.theme", "rabbit", 30, true),
-                                           probe_module("candle.theme", "candle", 60, true)}};
+    ScopedThemeFolder folder { ThemeFolder { probe_module("classic.theme", "classic", 900, false),
+        probe_module("rabbit.theme", "rabbit", 30, true), probe_module("candle.theme", "candle", 60, true) } };
     EXPECT_TRUE(TimerArt::is_calm("classic"));
     EXPECT_FALSE(TimerArt::is_calm("rabbit"));
     EXPECT_FALSE(TimerArt::is_calm("candle")); // its module says otherwise
@@ -117,8 +117,8 @@ TEST(Catalogue, CalmFollowsTheModulesConfetti)
 
 TEST(Catalogue, SlicesCountStartedMinutes)
 {
-    const std::pair<double, int> cases[] = {{30, 1},  {60, 1},   {60.05, 1}, {61, 2}, {300, 5},
-                                            {720, 12}, {750, 12}, {5940, 12}, {0, 1}};
+    const std::pair<double, int> cases[] = { { 30, 1 }, { 60, 1 }, { 60.05, 1 }, { 61, 2 }, { 300, 5 }, { 720, 12 },
+        { 750, 12 }, { 5940, 12 }, { 0, 1 } };
     for (auto [total, n] : cases)
         EXPECT_EQ(TimerArt::slices(total), n) << total;
 }

@@ -57,7 +57,7 @@ TEST(DrawingHelpers, RingTicksFollowTheSpacingRule)
         double total;
         int marks;
         int majors;
-    } cases[] = {{300, 5, 1}, {3600, 12, 12}, {90, 9, 1}};
+    } cases[] = { { 300, 5, 1 }, { 3600, 12, 12 }, { 90, 9, 1 } };
     for (const Case& c : cases) {
         TimerArt art;
         art.pix.clear(Color::transparent());
@@ -78,11 +78,11 @@ TEST(DrawingHelpers, RingTicksFollowTheSpacingRule)
 
 TEST(DrawingHelpers, RoundRectCoversItsBoxAndRingItsAnnulus)
 {
-    for (int rad : {0, 3}) {
+    for (int rad : { 0, 3 }) {
         Pix p;
         TimerArt::_round_rect(p, 0, 0, 10, 6, rad, INK);
         Box b = painted_box(p);
-        EXPECT_EQ(std::vector<int>({b.x0, b.y0, b.x1, b.y1}), std::vector<int>({0, 0, 9, 5})) << rad;
+        EXPECT_EQ(std::vector<int>({ b.x0, b.y0, b.x1, b.y1 }), std::vector<int>({ 0, 0, 9, 5 })) << rad;
         EXPECT_EQ(p.img->pixel_unchecked(0, 0)[3] != 0, rad == 0);
     }
     Pix ring;

@@ -19,7 +19,7 @@ Image filled(int w, int h, const Color& c)
 TEST(Image, BlitClipsOnBothSides)
 {
     Image dst(4, 4);
-    dst.blit_rect(filled(3, 3, RED), {0, 0, 3, 3}, -1, 2);
+    dst.blit_rect(filled(3, 3, RED), { 0, 0, 3, 3 }, -1, 2);
     // Columns 0..1 of rows 2..3 receive the lower-right of the source.
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
@@ -33,12 +33,12 @@ TEST(Image, MaskedCopyAndBlendTouchOnlyMaskedPixels)
     Image src = filled(2, 1, Color(0, 0, 1, 0.5f));
 
     Image copied = filled(2, 1, RED);
-    copied.blit_rect_mask(src, mask, {0, 0, 2, 1}, 0, 0);
+    copied.blit_rect_mask(src, mask, { 0, 0, 2, 1 }, 0, 0);
     EXPECT_EQ(copied.get_pixel(0, 0), RED);
     EXPECT_EQ(copied.pixel_unchecked(1, 0)[3], 128); // copied unblended
 
     Image blended = filled(2, 1, RED);
-    blended.blend_rect_mask(src, mask, {0, 0, 2, 1}, 0, 0);
+    blended.blend_rect_mask(src, mask, { 0, 0, 2, 1 }, 0, 0);
     EXPECT_EQ(blended.get_pixel(0, 0), RED);
     const uint8_t* p = blended.pixel_unchecked(1, 0);
     EXPECT_EQ(p[3], 255);
@@ -54,7 +54,7 @@ TEST(Image, LanczosKeepsFlatColoursAndTransparentEdgesClean)
 
     // A red square on transparency keeps pure red where it is opaque: no dark fringe.
     Image square(8, 8);
-    square.fill_rect({2, 2, 4, 4}, RED);
+    square.fill_rect({ 2, 2, 4, 4 }, RED);
     Image half = square.resized(4, 4, Interpolation::Lanczos);
     const uint8_t* centre = half.pixel_unchecked(1, 1);
     EXPECT_GT(centre[3], 0);

@@ -15,7 +15,7 @@ Points painted(const Pix& p)
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x)
             if (p.img->pixel_unchecked(x, y)[3] != 0)
-                out.insert({x, y});
+                out.insert({ x, y });
     return out;
 }
 
@@ -52,7 +52,7 @@ TEST(Pix, RectClipsAndSkipsEmpty)
     Pix p(8, 8);
     p.rect(-2, -2, 4, 4, RED);
     p.rect(5, 5, 0, 3, RED);
-    EXPECT_EQ(painted(p), (Points {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+    EXPECT_EQ(painted(p), (Points { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } }));
 }
 
 TEST(Pix, TranslucentRectBlendsEachTimeButClearWritesOnce)
@@ -72,9 +72,9 @@ TEST(Pix, DiscsAndEllipsesTestPixelCentres)
         double cx, cy, r;
         Points expected;
     } cases[] = {
-        {72, 72, 1, {{71, 71}, {72, 71}, {71, 72}, {72, 72}}},
-        {10.5, 10.5, 0, {{10, 10}}},
-        {10.5, 10.5, 1, {{10, 10}, {9, 10}, {11, 10}, {10, 9}, {10, 11}}},
+        { 72, 72, 1, { { 71, 71 }, { 72, 71 }, { 71, 72 }, { 72, 72 } } },
+        { 10.5, 10.5, 0, { { 10, 10 } } },
+        { 10.5, 10.5, 1, { { 10, 10 }, { 9, 10 }, { 11, 10 }, { 10, 9 }, { 10, 11 } } },
     };
     for (const Case& c : cases) {
         Pix p;
@@ -103,11 +103,11 @@ TEST(Pix, LinesFollowBresenhamAndThickStampsLieRightAndBelow)
 {
     Pix thin(8, 8);
     thin.line(0, 0, 3, 1, RED);
-    EXPECT_EQ(painted(thin), (Points {{0, 0}, {1, 0}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(painted(thin), (Points { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 1 } }));
 
     Pix dot(8, 8);
     dot.line(5, 5, 5, 5, RED, 2);
-    EXPECT_EQ(painted(dot), (Points {{5, 5}, {6, 5}, {5, 6}, {6, 6}}));
+    EXPECT_EQ(painted(dot), (Points { { 5, 5 }, { 6, 5 }, { 5, 6 }, { 6, 6 } }));
 
     // Overlapping translucent stamps blend twice.
     Pix thick(8, 8);
@@ -121,7 +121,7 @@ TEST(Pix, OutlinedPaintsFourNeighboursThenTheImage)
     dot.set_pixel(0, 0, RED);
     Pix p(20, 20);
     p.outlined(dot, 10, 10, Color::hex("2a2233"));
-    EXPECT_EQ(painted(p), (Points {{10, 9}, {9, 10}, {11, 10}, {10, 11}, {10, 10}}));
+    EXPECT_EQ(painted(p), (Points { { 10, 9 }, { 9, 10 }, { 11, 10 }, { 10, 11 }, { 10, 10 } }));
     EXPECT_EQ(p.img->get_pixel(10, 10), RED);
     EXPECT_EQ(p.img->get_pixel(10, 9), Color::hex("2a2233"));
 }

@@ -11,8 +11,8 @@ ProbeTheme& probe_of(TimerArt& art)
 
 class Renderer : public ::testing::Test {
 protected:
-    ScopedThemeFolder folder {ThemeFolder {probe_module("probe.theme", "probe"),
-                                           probe_module("calm.theme", "calm", 100, false)}};
+    ScopedThemeFolder folder { ThemeFolder {
+        probe_module("probe.theme", "probe"), probe_module("calm.theme", "calm", 100, false) } };
 };
 
 bool all_pixels_are(const Image& im, const Color& c)
@@ -86,7 +86,7 @@ TEST_F(Renderer, CalmThemesFinishWithoutOverlay)
 
 TEST(RendererGeometry, PolarProgressAndTables)
 {
-    EXPECT_EQ(TimerArt::_polar(0, 10), (Vec2 {72, 62}));
+    EXPECT_EQ(TimerArt::_polar(0, 10), (Vec2 { 72, 62 }));
     Vec2 nine = TimerArt::_polar(0.25, 10);
     EXPECT_NEAR(nine.x, 62, 1e-9);
     EXPECT_NEAR(nine.y, 72, 1e-9);
@@ -148,12 +148,12 @@ TEST_F(Compose, HalfDiscFillsTheLeftWithDarkEdgesAlongTheVerticalRadius)
 
     art._compose(full, base, 0.5, 50, 0, 0.7);
     Color edge = Color::from_rgba8(140, 70, 35);
-    EXPECT_EQ(at(40, 72), full_c);  // 9 o'clock
+    EXPECT_EQ(at(40, 72), full_c); // 9 o'clock
     EXPECT_EQ(at(104, 72), base_c); // 3 o'clock
-    EXPECT_EQ(at(71, 40), edge);    // just left of the radius to 12 o'clock
-    EXPECT_EQ(at(71, 104), edge);   // just left of the radius to 6 o'clock
+    EXPECT_EQ(at(71, 40), edge); // just left of the radius to 12 o'clock
+    EXPECT_EQ(at(71, 104), edge); // just left of the radius to 6 o'clock
     EXPECT_EQ(at(72, 40), base_c);
-    EXPECT_EQ(at(20, 72), base_c);  // r >= 50
+    EXPECT_EQ(at(20, 72), base_c); // r >= 50
 }
 
 TEST_F(Compose, FixedEdgeColourAndBiteSetTheCutBack)
@@ -179,9 +179,9 @@ TEST_F(Renderer, BlitCentresWithHalvesAwayFromZeroAndSpriteCachesByKey)
     Image five(5, 5), six(6, 6);
     five.fill(Color::hex("ff0000"));
     six.fill(Color::hex("0000ff"));
-    theme.blit_c(five, {10, 10});
-    theme.blit_c(six, {40, 10});
-    theme.blit_c(five, {70, 10}, 3);
+    theme.blit_c(five, { 10, 10 });
+    theme.blit_c(six, { 40, 10 });
+    theme.blit_c(five, { 70, 10 }, 3);
     theme.art = nullptr;
     EXPECT_EQ(art.pix.img->get_pixel(8, 8), Color::hex("ff0000"));
     EXPECT_EQ(art.pix.img->get_pixel(7, 7).a, 0);
@@ -190,10 +190,11 @@ TEST_F(Renderer, BlitCentresWithHalvesAwayFromZeroAndSpriteCachesByKey)
     EXPECT_EQ(art.pix.img->get_pixel(68, 11), Color::hex("ff0000"));
     EXPECT_EQ(art.pix.img->get_pixel(68, 10).a, 0);
 
-    static constexpr std::string_view rows[] = {"ab"};
-    auto first = theme.sprite("pair", rows, Palette {{'a', "ff0000"}, {'b', "00ff00"}});
-    auto again = theme.sprite("pair", rows, Palette {{'a', "0000ff"}, {'b', "0000ff"}});
-    auto flipped = theme.sprite("pair", rows, Palette {{'a', "ff0000"}, {'b', "00ff00"}}, 1, true, true);
+    static constexpr std::string_view rows[] = { "ab" };
+    auto first = theme.sprite("pair", rows, Palette { { 'a', "ff0000" }, { 'b', "00ff00" } });
+    auto again = theme.sprite("pair", rows, Palette { { 'a', "0000ff" }, { 'b', "0000ff" } });
+    auto flipped
+        = theme.sprite("pair", rows, Palette { { 'a', "ff0000" }, { 'b', "00ff00" } }, 1, Outline::With, Facing::Left);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, flipped);
     EXPECT_EQ(flipped->get_pixel(2, 1), Color::hex("ff0000")); // "ab" mirrored inside its outline

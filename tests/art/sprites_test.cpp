@@ -76,7 +76,7 @@ TEST(Sprites, TableSpritesHaveTheirSizeWithOutlineMarginAndDoubling)
     for (const Case& c : cases) {
         const int m = c.outline ? 2 : 0;
         for (int scale : { 0, 1, 2, 3, 4 }) {
-            auto im = Sprites::get_img(c.id, "idle", false, scale);
+            auto im = Sprites::get_img(c.id, "idle", Facing::Right, scale);
             const int k = scale >= 2 ? 2 : 1;
             EXPECT_EQ(im->width(), k * c.w + m) << c.id << " at scale " << scale;
             EXPECT_EQ(im->height(), k * c.h + m) << c.id << " at scale " << scale;
@@ -102,8 +102,8 @@ TEST(Sprites, ChewDarkensOnlyTheMouthThatMatchesTheFaceAtRest)
     };
     for (const Case& c : cases)
         for (int scale : { 1, 2 }) {
-            auto idle = Sprites::get_img(c.id, "idle", false, scale);
-            auto chew = Sprites::get_img(c.id, "chew", false, scale);
+            auto idle = Sprites::get_img(c.id, "idle", Facing::Right, scale);
+            auto chew = Sprites::get_img(c.id, "chew", Facing::Right, scale);
             auto in_chew = changed_colours(*idle, *chew);
             auto at_rest = changed_colours(*chew, *idle);
             ASSERT_EQ(in_chew.size(), 1u) << c.id << " at scale " << scale;
@@ -129,9 +129,9 @@ TEST(Sprites, BlinkAndSleepShutTheEyesAlike)
         { "hedgehog", "b8966e" },
     };
     for (const Case& c : cases) {
-        auto idle = Sprites::get_img(c.id, "idle", false, 2);
-        auto blink = Sprites::get_img(c.id, "blink", false, 2);
-        auto sleep = Sprites::get_img(c.id, "sleep", false, 2);
+        auto idle = Sprites::get_img(c.id, "idle", Facing::Right, 2);
+        auto blink = Sprites::get_img(c.id, "blink", Facing::Right, 2);
+        auto sleep = Sprites::get_img(c.id, "sleep", Facing::Right, 2);
         auto changed = changed_colours(*idle, *blink);
         ASSERT_EQ(changed.size(), 1u) << c.id;
         EXPECT_EQ(changed.begin()->first, c.shut) << c.id;
@@ -165,17 +165,17 @@ TEST(Sprites, UnknownVariantIsThePlainSprite)
 
 TEST(Sprites, CachedImagesAreSharedAndMirrorsHaveTheirOwnKey)
 {
-    auto chew = Sprites::get_img("mouse", "chew", false, 2);
-    EXPECT_EQ(chew, Sprites::get_img("mouse", "chew", false, 2));
+    auto chew = Sprites::get_img("mouse", "chew", Facing::Right, 2);
+    EXPECT_EQ(chew, Sprites::get_img("mouse", "chew", Facing::Right, 2));
     EXPECT_EQ(chew->width(), 38);
     EXPECT_EQ(chew->height(), 22);
 
-    auto flipped = Sprites::get_img("mouse", "chew", true, 2);
+    auto flipped = Sprites::get_img("mouse", "chew", Facing::Left, 2);
     EXPECT_NE(flipped, chew);
-    EXPECT_EQ(flipped, Sprites::get_img("mouse", "chew", true, 2));
+    EXPECT_EQ(flipped, Sprites::get_img("mouse", "chew", Facing::Left, 2));
     EXPECT_EQ(*flipped, mirrored(*chew));
 
-    auto three = Sprites::get_img("mouse", "chew", false, 3);
+    auto three = Sprites::get_img("mouse", "chew", Facing::Right, 3);
     EXPECT_NE(three, chew) << "scale 3 is a key of its own";
     EXPECT_EQ(*three, *chew) << "but doubles only once";
 }
@@ -218,7 +218,7 @@ TEST(Sprites, CharacterMissingFromThePaletteIsAHoleThatTakesTheOutline)
 TEST(Sprites, ShortRowsAreTransparentOnTheRight)
 {
     const std::string_view rows[] = { "rrr", "r" };
-    Image im = Sprites::build(rows, { { 'r', "ef4b6c" } }, 1, false);
+    Image im = Sprites::build(rows, { { 'r', "ef4b6c" } }, 1, Outline::Without);
     EXPECT_EQ(picture(im, { { "ef4b6c", 'r' } }), (std::vector<std::string> { "rrr", "r.." }));
 }
 
@@ -251,7 +251,8 @@ TEST(Sprites, Scale2xRoundsDiagonalsAndComparesCharacters)
 
     // The shape only depends on the characters, so a mouth coloured like the face keeps its place.
     const std::string_view rows[] = { "a.", ".b" };
-    EXPECT_EQ(Sprites::build(rows, { { 'a', "ef4b6c" }, { 'b', "ef4b6c" } }, 2, false).get_pixel(2, 1).a, 0.0f);
+    EXPECT_EQ(
+        Sprites::build(rows, { { 'a', "ef4b6c" }, { 'b', "ef4b6c" } }, 2, Outline::Without).get_pixel(2, 1).a, 0.0f);
 }
 
 TEST(Sprites, IconsAreInkGlyphsEnlargedByNearestNeighbour)

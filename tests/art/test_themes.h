@@ -8,12 +8,9 @@
 // painting one flat colour.
 class ProbeTheme : public ArtTheme {
 public:
-    ProbeTheme(std::string theme_id, int theme_order = 100, bool with_confetti = true)
+    ProbeTheme(const std::string& theme_id, int theme_order = 100, bool with_confetti = true)
+        : ArtTheme({ .id = theme_id, .label = "Sonde " + theme_id, .order = theme_order, .confetti = with_confetti })
     {
-        id = std::move(theme_id);
-        label = "Sonde " + id;
-        order = theme_order;
-        confetti = with_confetti;
     }
 
     std::unique_ptr<ThemeLayers> build(const TimerState&) override
@@ -37,7 +34,7 @@ public:
 
 inline ThemeModule probe_module(std::string file, std::string id, int order = 100, bool confetti = true)
 {
-    return {std::move(file), [id, order, confetti] { return std::make_unique<ProbeTheme>(id, order, confetti); }};
+    return { std::move(file), [id, order, confetti] { return std::make_unique<ProbeTheme>(id, order, confetti); } };
 }
 
 // Swaps the catalogue's themes folder for the length of a test.

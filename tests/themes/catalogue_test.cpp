@@ -12,14 +12,14 @@ struct CatalogueCase {
 
 // Every theme of this folder with its catalogue row, in catalogue order.
 const CatalogueCase THEMES[] = {
-    { { "mouse", "Souris & fromage", 10, 0.62 }, true },
-    { { "sheep", "Mouton & prairie", 20, 0.62 }, true },
-    { { "rabbit", "Lapin & carotte", 30, 0.62 }, false },
-    { { "party", "Un animal par minute", 40, 0.62 }, false },
-    { { "ours", "L'ours et le miel", 70, 0.55 }, true },
-    { { "dino", "Le dino gourmand", 75, 0.62 }, true },
-    { { "chenille", "Chenille & feuille", 130, 0.55 }, true },
-    { { "classic", "Classique", 900, 0.62 }, true },
+    { { "mouse", "Souris & fromage", 10, 0.62, false }, true },
+    { { "sheep", "Mouton & prairie", 20, 0.62, false }, true },
+    { { "rabbit", "Lapin & carotte", 30, 0.62, true }, false },
+    { { "party", "Un animal par minute", 40, 0.62, true }, false },
+    { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
+    { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
+    { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
 }

@@ -1,6 +1,6 @@
 #include "art/timer_art.h"
 #include "picture_probe.h"
-#include "themes/classic_scale.h"
+#include "themes/classic/scale.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ class DialScaleTable : public testing::TestWithParam<ScaleCase> { };
 TEST_P(DialScaleTable, NumbersAtMostTwelveAndTicksAtMostSixty)
 {
     const ScaleCase c = GetParam();
-    const DialScale s = dial_scale(c.sc);
+    const classic::DialScale s = classic::dial_scale(c.sc);
     EXPECT_EQ(s.label_step, c.label_step);
     EXPECT_EQ(s.tick_step, c.tick_step);
     EXPECT_EQ(s.ticks, c.ticks);

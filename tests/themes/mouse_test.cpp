@@ -1,6 +1,6 @@
 #include "art/timer_art.h"
 #include "picture_probe.h"
-#include "themes/mouse_figure.h"
+#include "themes/mouse/figure.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include "art/timer_art.h"
 #include "ours_states.h"
 #include "picture_probe.h"
-#include "themes/ours.h"
+#include "themes/ours/ours.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -162,10 +162,9 @@ TEST(OursRender, GivesTheSameBytesForTheSameState)
 class CountingOurs : public ArtTheme {
 public:
     explicit CountingOurs(std::unique_ptr<ArtTheme> real)
-        : inner(std::move(real))
+        : ArtTheme(real->entry)
+        , inner(std::move(real))
     {
-        id = inner->id;
-        confetti = inner->confetti;
     }
     std::unique_ptr<ThemeLayers> build(const TimerState& st) override
     {

@@ -1,7 +1,7 @@
 #include "art/timer_art.h"
 #include "ours_states.h"
 #include "picture_probe.h"
-#include "themes/ours.h"
+#include "themes/ours/ours.h"
 
 #include <algorithm>
 #include <array>

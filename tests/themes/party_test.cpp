@@ -1,12 +1,14 @@
 #include "art/timer_art.h"
 #include "picture_probe.h"
-#include "themes/party_cake.h"
-#include "themes/party_table.h"
+#include "themes/party/cake.h"
+#include "themes/party/table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace party;
 
 TimerState party_state(double total, double elapsed, bool running = true)
 {

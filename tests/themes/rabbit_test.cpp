@@ -1,10 +1,12 @@
 #include "picture_probe.h"
-#include "themes/rabbit.h"
+#include "themes/rabbit/rabbit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace rabbit;
 
 TimerState rabbit_state(double total, double remaining, bool running = false)
 {
@@ -211,7 +213,7 @@ TEST(RabbitTheme, AnAccentChangesOnlyTheCanThePinwheelAndTheBow)
 TEST(RabbitFigure, PartsAreMadeOnceAndKept)
 {
     RabbitFigure figure;
-    const SpritePart& head = figure._part("head_0_0");
+    const kit::SpritePart& head = figure._part("head_0_0");
     EXPECT_EQ(figure._part("head_0_0").image, head.image);
     EXPECT_EQ(head.ox, 17);
     EXPECT_EQ(head.oy, 12);

@@ -1,7 +1,7 @@
 #include "art/timer_art.h"
 #include "picture_probe.h"
-#include "themes/sheep_figure.h"
-#include "themes/sheep_scene.h"
+#include "themes/sheep/figure.h"
+#include "themes/sheep/scene.h"
 
 #include <algorithm>
 #include <array>

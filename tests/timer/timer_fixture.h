@@ -71,19 +71,17 @@ private:
 // and every kind says a subtitle while it runs.
 class TestTheme final : public ArtTheme {
 public:
-    TestTheme(std::string theme_id, bool with_confetti, bool counts)
-        : _counts(counts)
+    TestTheme(const std::string& theme_id, bool with_confetti, bool counts)
+        : ArtTheme({ .id = theme_id, .label = theme_id, .confetti = with_confetti })
+        , _counts(counts)
     {
-        id = std::move(theme_id);
-        label = id;
-        confetti = with_confetti;
     }
     void draw(const TimerState& st, ThemeLayers&) override
     {
         art->pix.clear(st.accent);
         art->pix.rect(0, 0, int(TimerArt::_progress(st) * TimerArt::S), 8, Color::hex("2a2233"));
         if (st.running)
-            art->info.subtitle = "Miam " + id;
+            art->info.subtitle = "Miam " + entry.id;
         if (_counts) {
             int n = TimerArt::slices(st.total);
             art->info.slice = st.finished ? n : std::min(int((1 - TimerArt::_progress(st)) * n), n - 1);

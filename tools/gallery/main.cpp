@@ -33,12 +33,16 @@ struct Column {
 };
 
 constexpr Column COLUMNS[] = {
-    {"ready", 1.0, false, false, 0},   {"75%", 0.75, true, false, 0},      {"50%", 0.5, true, false, 0},
-    {"10%", 0.1, true, false, 0},      {"paused", 0.5, false, false, 0},   {"end 0.5s", 0, false, true, 0.5},
-    {"end 3s", 0, false, true, 3.0},
+    { "ready", 1.0, false, false, 0 },
+    { "75%", 0.75, true, false, 0 },
+    { "50%", 0.5, true, false, 0 },
+    { "10%", 0.1, true, false, 0 },
+    { "paused", 0.5, false, false, 0 },
+    { "end 0.5s", 0, false, true, 0.5 },
+    { "end 3s", 0, false, true, 3.0 },
 };
 
-const char* const ACCENTS[] = {"e8433f", "4caf50"};
+const char* const ACCENTS[] = { "e8433f", "4caf50" };
 
 [[noreturn]] void usage_error(const std::string& message)
 {
@@ -103,7 +107,7 @@ Image contact_sheet(const std::vector<std::string>& themes)
             for (int column = 0; column < columns; ++column) {
                 Image big = art.render(state_for(theme, Color::hex(accent), COLUMNS[column]))
                                 .resized(cell, cell, Interpolation::Nearest);
-                sheet.blit_rect(big, {0, 0, cell, cell}, GAP + column * (cell + GAP), GAP + row * (cell + GAP));
+                sheet.blit_rect(big, { 0, 0, cell, cell }, GAP + column * (cell + GAP), GAP + row * (cell + GAP));
             }
             ++row;
         }
@@ -114,8 +118,8 @@ Image contact_sheet(const std::vector<std::string>& themes)
 
 int main(int argc, char** argv)
 {
-    static const std::vector<std::string> keys = {"theme",    "accent",   "total", "remaining", "scale-sec", "t",
-                                                  "running",  "finished", "finish-t", "ticks", "out"};
+    static const std::vector<std::string> keys = { "theme", "accent", "total", "remaining", "scale-sec", "t", "running",
+        "finished", "finish-t", "ticks", "out" };
     std::map<std::string, std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string key = argv[i];

@@ -1,0 +1,17 @@
+#pragma once
+
+// Ordered-dither masks over the whole picture, for the themes that fade one picture into
+// another in sixteen steps.
+
+#include "art/image.h"
+
+#include <array>
+
+namespace kit {
+
+// Mask L (0 to 15) is opaque white on the pixels whose BAYER value lies below L and transparent
+// elsewhere: it opens L pixels of every 16, so mask 0 opens none. Made once for the process and
+// shared by every renderer; pass a mask to Image::blit_rect_mask or blend_rect_mask.
+const std::array<Image, 16>& dither_masks();
+
+}
