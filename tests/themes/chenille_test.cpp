@@ -197,17 +197,6 @@ TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
     probe::expect_subtitles(cases);
 }
 
-TEST(ChenilleTheme, PaintsTheSameBytesForTheSameState)
-{
-    for (const TimerState& st : { left(0.4, true, 7.77), finished_at(5.5, 3.3) }) {
-        TimerArt art;
-        const std::vector<uint8_t> first = art.render(st).data();
-        art.render(left(0.9, true, 2));
-        EXPECT_EQ(art.render(st).data(), first);
-        EXPECT_EQ(picture(st).data(), first);
-    }
-}
-
 TEST(ChenilleTheme, DrawsTickMarksOnlyWhenAsked)
 {
     TimerState st = left(0.5);

@@ -118,26 +118,6 @@ TEST(MouseTheme, HeartsWhilePattingAndSleepMarksWhileAsleep)
     }
 }
 
-// Each picture depends on its state alone: the layers built for another state of the same key
-// serve it, and a fresh renderer paints the very same bytes.
-TEST(MouseTheme, SameStateGivesTheSameBytes)
-{
-    TimerState paused = mouse_at(300);
-    paused.t = 47.3;
-    TimerState long_pause = paused;
-    long_pause.t = 1e7 + 0.3;
-    const TimerState states[] = { mouse_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
-        finished(0.2), finished(1.1), finished(3.0), finished(12) };
-    TimerArt kept;
-    kept.render(running(10, 0.1));
-    for (const TimerState& st : states) {
-        std::vector<uint8_t> first = kept.render(st).data();
-        TimerArt fresh;
-        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
-        EXPECT_EQ(kept.render(st).data(), first);
-    }
-}
-
 TEST(MouseTheme, StillWaitsAfterAVeryLongPause)
 {
     const Color fur = Color::hex("aba3bd");

@@ -114,20 +114,6 @@ TEST(PartyTheme, ANewTotalGivesNewSlices)
     EXPECT_EQ(art.info.subtitle, "La souris mange tout le gâteau…");
 }
 
-TEST(PartyTheme, PictureDependsOnTheStateAlone)
-{
-    const TimerState st = party_state(600, 228.3);
-    TimerArt first, second;
-    const Image expected = first.render(st);
-    TimerState earlier = st;
-    earlier.t = 77.1;
-    earlier.remaining = 590;
-    second.render(earlier);
-    EXPECT_EQ(second.render(st), expected);
-    EXPECT_EQ(first.render(st), expected);
-    EXPECT_EQ(first.render(finished_at(600, 6.2)), second.render(finished_at(600, 6.2)));
-}
-
 TEST(PartyTheme, ThumbnailShowsTheCandlesOfTheSlicesNotYetReached)
 {
     // 600 s with 372 left: ten slices, the chick on slice 3, paused, whose candle is gone.

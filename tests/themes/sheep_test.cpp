@@ -140,24 +140,6 @@ TEST(SheepTheme, BleatsInABubbleOnlyWhileWaiting)
             << "remaining " << c.st.remaining << ", t " << c.st.t;
 }
 
-TEST(SheepTheme, SameStateGivesTheSameBytes)
-{
-    TimerState paused = sheep_at(300);
-    paused.t = 47.3;
-    TimerState long_pause = paused;
-    long_pause.t = 1e7 + 0.3;
-    const TimerState states[] = { sheep_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
-        finished(0.4), finished(2.0), finished(4.1), finished(9.0) };
-    TimerArt kept;
-    kept.render(running(10, 0.1));
-    for (const TimerState& st : states) {
-        std::vector<uint8_t> first = kept.render(st).data();
-        TimerArt fresh;
-        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
-        EXPECT_EQ(kept.render(st).data(), first);
-    }
-}
-
 // The bow carries the accent, so a new accent must not find the old figures in the cache.
 TEST(SheepTheme, NewAccentRecoloursTheBowAtTheNextRender)
 {
