@@ -47,6 +47,8 @@ public:
     // --- catalogue (process-wide) ---
     static const std::vector<ThemeEntry>& theme_list();
     static std::vector<ThemeGroup> theme_groups();
+    // The catalogue's entry of a theme; null for an id it lacks.
+    static const ThemeEntry* theme_entry(std::string_view id);
     static bool has_theme(std::string_view id);
     static bool is_calm(std::string_view id);
     static int slices(double total);
