@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -53,8 +54,9 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
         connect(&m_timer, &QTimer::timeout, this, &MainScreen::_tick);
         QScreen* screen = QGuiApplication::primaryScreen();
         double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        m_frame_ms = int(1000.0 / rate);
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.start(int(1000.0 / rate));
+        m_timer.start(m_frame_ms);
         m_clock.start();
     }
 }
@@ -66,11 +68,38 @@ void MainScreen::_tick()
     double delta = double(m_clock.nsecsElapsed()) / 1e9;
     m_clock.restart();
     frame(delta);
+    _schedule_next_frame();
+}
+
+bool MainScreen::_seen() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed() && !isMinimized();
+}
+
+void MainScreen::_schedule_next_frame()
+{
+    if (!m_clock.isValid())
+        return;
+    // Hidden, nothing moves that anybody sees: sleep until the next sound is due, then a
+    // millisecond more so that it has come.
+    const int ms = _seen() ? m_frame_ms : int(std::ceil(1000 * m_logic.seconds_to_next_event())) + 1;
+    if (ms != m_timer.interval())
+        m_timer.start(ms);
+}
+
+void MainScreen::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        _schedule_next_frame();
 }
 
 void MainScreen::frame(double delta)
 {
     m_logic._process(delta);
+    if (!_seen())
+        return;
     m_view->step(delta);
     // The previews on the screen keep their own clock ("tele" flickers by it).
     for (const StylePicker* picker : { m_side->style_picker(), m_dialog->style_picker() })
@@ -213,7 +242,8 @@ void MainScreen::fade_from_current()
 
 void MainScreen::show_picture(const Image& picture)
 {
-    m_tex.set_image(picture);
+    if (!m_tex.set_image(picture))
+        return;
     m_view->update();
     if (m_side->shown())
         for (PixelView* preview : m_side->style_picker()->previews())
@@ -248,7 +278,7 @@ void MainScreen::apply_palette()
     bool night = m_logic.cfg().night;
     m_bg = to_qcolor(pal.bg);
     m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
-    m_tile = pattern_tile(night, pal.bg);
+    m_tile = QPixmap::fromImage(pattern_tile(night, pal.bg));
     m_view->set_frame_ink(to_qcolor(pal.ink));
     QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
     m_title->set_shadow(shadow);
@@ -380,11 +410,12 @@ void MainScreen::_update_banner()
 
 void MainScreen::paintEvent(QPaintEvent* e)
 {
+    // Shown again: back to the display's rate.
+    _schedule_next_frame();
     QPainter p(this);
     p.setClipRegion(e->region());
     p.fillRect(rect(), m_bg);
-    p.drawTiledPixmap(
-        QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), QPixmap::fromImage(m_tile));
+    p.drawTiledPixmap(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), m_tile);
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e)

@@ -46,6 +46,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -82,7 +83,7 @@ private:
     PictureTexture m_tex;
 
     QColor m_bg;
-    QImage m_tile;
+    QPixmap m_tile;
     QPoint m_tile_origin;
 
     QWidget* m_split = nullptr;
@@ -109,6 +110,12 @@ private:
     };
     std::vector<IconButton> m_icon_buttons;
 
+    // The frame loop: at the display's rate while the window shows, else woken only when the timer
+    // has something to sound.
+    void _schedule_next_frame();
+    bool _seen() const;
+
     QTimer m_timer;
     QElapsedTimer m_clock;
+    int m_frame_ms = 16;
 };

@@ -12,7 +12,8 @@
 // that draws through a style program needs it.
 class PictureTexture {
 public:
-    void set_image(const Image& image);
+    // Takes a new picture; false, and nothing changes, when it is the picture already shown.
+    bool set_image(const Image& image);
     const Image& image() const { return m_image; }
     const QImage& qimage() const { return m_qimage; }
     // Grows at every new picture.

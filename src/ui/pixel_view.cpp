@@ -5,7 +5,6 @@
 #include "ui/picture_texture.h"
 #include "ui/style_renderer.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -18,17 +17,6 @@ constexpr int FRAME_ROOM = 6;
 constexpr double DRAG_THRESHOLD = 14.0;
 constexpr double POP_SECONDS = 0.35;
 constexpr double FADE_SECONDS = 0.45;
-
-// The application's running time, for the flicker of "tele".
-double running_seconds()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return double(clock.elapsed()) / 1000.0;
-}
 
 // A rectangle less its four u x u corners, as three bands.
 void fill_notched(QPainter& p, const QRect& r, int u, const QColor& c)
@@ -213,8 +201,9 @@ void PixelView::step(double delta)
             m_old = QImage();
         update();
     }
+    m_clock += delta;
     if (m_style == "tele" && m_material)
-        m_material->time = float(running_seconds());
+        m_material->time = float(m_clock);
 }
 
 QRectF PixelView::crop_region() const
@@ -231,7 +220,8 @@ const QImage& PixelView::styled(const QRect& r)
     m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
     StyledKey key { m_tex->serial(), r.size(), m_crop, m_material->cell, m_material->time };
     if (key != m_styled_key) {
-        m_styled = StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region());
+        if (!StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_styled))
+            m_styled = QImage();
         m_styled_key = key;
     }
     return m_styled;

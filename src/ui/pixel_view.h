@@ -84,6 +84,7 @@ private:
 
     QImage m_old;
     double m_fade = 0;
+    double m_clock = 0; // the frames' seconds, for the flicker of "tele"
     double m_pop = 0;
     bool m_down = false;
     bool m_dragging = false;

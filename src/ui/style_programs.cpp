@@ -3,6 +3,7 @@
 #include "timer/styles.h"
 
 #include <QFile>
+#include <QVector4D>
 #include <map>
 #include <utility>
 
@@ -85,16 +86,24 @@ QOpenGLShaderProgram* StyleMaterial::program()
     return StylePrograms::program(m_style);
 }
 
-bool StyleMaterial::bind()
+bool StyleMaterial::bind(const QRectF& uv)
 {
     QOpenGLShaderProgram* p = program();
     if (!p || !p->bind())
         return false;
-    p->setUniformValue("src_l", 0);
-    p->setUniformValue("src_n", 1);
-    p->setUniformValue("tex_size", tex_size);
-    p->setUniformValue("out_px", out_px);
-    p->setUniformValue("cell", cell);
-    p->setUniformValue("time", time);
+    if (!m_uniforms)
+        m_uniforms = Uniforms { p->uniformLocation("src_l"), p->uniformLocation("src_n"),
+            p->uniformLocation("tex_size"), p->uniformLocation("out_px"), p->uniformLocation("cell"),
+            p->uniformLocation("time"), p->uniformLocation("dest"), p->uniformLocation("uv_rect") };
+    const Uniforms& u = *m_uniforms;
+    p->setUniformValue(u.src_l, 0);
+    p->setUniformValue(u.src_n, 1);
+    p->setUniformValue(u.tex_size, tex_size);
+    p->setUniformValue(u.out_px, out_px);
+    p->setUniformValue(u.cell, cell);
+    p->setUniformValue(u.time, time);
+    // The picture's top row lands on the framebuffer's first row, so it reads back top first.
+    p->setUniformValue(u.dest, QVector4D(-1, -1, 2, 2));
+    p->setUniformValue(u.uv_rect, QVector4D(float(uv.x()), float(uv.y()), float(uv.width()), float(uv.height())));
     return true;
 }

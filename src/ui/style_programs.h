@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QOpenGLShaderProgram>
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,17 @@ public:
     float cell = 1.0f;
     float time = 0.0f;
 
-    // Binds the program with this material's values; src_l reads unit 0 and src_n unit 1.
-    bool bind();
+    // Binds the program with this material's values for the region uv of the picture, over the
+    // whole target; src_l reads unit 0 and src_n unit 1.
+    bool bind(const QRectF& uv);
 
 private:
     std::string m_style;
+    // The program's uniforms, looked up once.
+    struct Uniforms {
+        int src_l, src_n, tex_size, out_px, cell, time, dest, uv_rect;
+    };
+    std::optional<Uniforms> m_uniforms;
 };
 
 // The programs of the render styles: a shared prelude and one body each, compiled at run time

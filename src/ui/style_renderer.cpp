@@ -3,7 +3,7 @@
 #include "ui/picture_texture.h"
 #include "ui/style_programs.h"
 
-#include <QVector4D>
+#include <algorithm>
 
 StyleRenderer& StyleRenderer::get()
 {
@@ -51,13 +51,30 @@ bool StyleRenderer::make_current()
     return m_ready && m_context.makeCurrent(&m_surface);
 }
 
-QImage StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv)
+QOpenGLFramebufferObject& StyleRenderer::target(QSize size)
+{
+    constexpr size_t KEPT = 4;
+    ++m_uses;
+    auto found
+        = std::find_if(m_targets.begin(), m_targets.end(), [&](const Target& t) { return t.fbo->size() == size; });
+    if (found == m_targets.end()) {
+        if (m_targets.size() < KEPT)
+            found = m_targets.insert(m_targets.end(), Target {});
+        else
+            found = std::min_element(
+                m_targets.begin(), m_targets.end(), [](const Target& a, const Target& b) { return a.used < b.used; });
+        found->fbo = std::make_unique<QOpenGLFramebufferObject>(size);
+    }
+    found->used = m_uses;
+    return *found->fbo;
+}
+
+bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out)
 {
     if (size.isEmpty() || picture.empty() || !make_current() || !material.program())
-        return {};
-    if (!m_target || m_target->size() != size)
-        m_target = std::make_unique<QOpenGLFramebufferObject>(size);
-    m_target->bind();
+        return false;
+    QOpenGLFramebufferObject& fbo = target(size);
+    fbo.bind();
     m_gl->glViewport(0, 0, size.width(), size.height());
     m_gl->glDisable(GL_BLEND);
 
@@ -70,17 +87,15 @@ QImage StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, Q
     m_gl->glBindSampler(1, m_nearest);
     m_gl->glActiveTexture(GL_TEXTURE0);
 
-    QImage out(size, QImage::Format_RGBA8888);
-    if (material.bind()) {
-        QOpenGLShaderProgram* p = material.program();
-        // The picture's top row lands on the framebuffer's first row, so it reads back top first.
-        p->setUniformValue("dest", QVector4D(-1, -1, 2, 2));
-        p->setUniformValue("uv_rect", QVector4D(float(uv.x()), float(uv.y()), float(uv.width()), float(uv.height())));
+    const bool drawn = material.bind(uv);
+    if (drawn) {
+        if (out.size() != size || out.format() != QImage::Format_RGBA8888)
+            out = QImage(size, QImage::Format_RGBA8888);
         QOpenGLVertexArrayObject::Binder bound(&m_vao);
         m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
         m_gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, out.bits());
     }
-    m_target->release();
-    return out;
+    fbo.release();
+    return drawn;
 }

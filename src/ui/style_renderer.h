@@ -9,7 +9,9 @@
 #include <QOpenGLVertexArrayObject>
 #include <QRectF>
 #include <QSize>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class PictureTexture;
 class StyleMaterial;
@@ -26,8 +28,10 @@ public:
 
     // Makes the renderer's context current; false when the driver gave none.
     bool make_current();
-    // The region uv (in picture coordinates, 0..1) of the picture through the material, at size.
-    QImage render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv);
+    // Draws the region uv (in picture coordinates, 0..1) of the picture through the material at
+    // size into out, which keeps its buffer from one call to the next while the size stays;
+    // false, out left as it was, when nothing could be drawn.
+    bool render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out);
 
 private:
     StyleRenderer();
@@ -36,7 +40,16 @@ private:
     QOffscreenSurface m_surface;
     QOpenGLExtraFunctions* m_gl = nullptr;
     bool m_ready = false;
-    std::unique_ptr<QOpenGLFramebufferObject> m_target;
+    // The framebuffer of a size; the main view and the previews take turns without making theirs
+    // again. A few sizes are kept, the least recently used gives way.
+    QOpenGLFramebufferObject& target(QSize size);
+
+    struct Target {
+        std::unique_ptr<QOpenGLFramebufferObject> fbo;
+        uint64_t used = 0;
+    };
+    std::vector<Target> m_targets;
+    uint64_t m_uses = 0;
     QOpenGLVertexArrayObject m_vao;
     QOpenGLBuffer m_quad;
     GLuint m_linear = 0;
