@@ -47,6 +47,8 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Mirabouche"));
     setFocusPolicy(Qt::StrongFocus);
+    // The pattern covers every pixel: nothing needs filling before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _build_ui();
     m_logic.start();
     _on_resized();
@@ -244,13 +246,13 @@ void MainScreen::show_picture(const Image& picture)
 {
     if (!m_tex.set_image(picture))
         return;
-    m_view->update();
+    m_view->update_picture();
     if (m_side->shown())
         for (PixelView* preview : m_side->style_picker()->previews())
-            preview->update();
+            preview->update_picture();
     if (m_dialog->shown())
         for (PixelView* preview : m_dialog->style_picker()->previews())
-            preview->update();
+            preview->update_picture();
 }
 
 void MainScreen::sync_controls()
@@ -276,9 +278,9 @@ void MainScreen::apply_palette()
 {
     const PaletteColors& pal = m_logic._pal();
     bool night = m_logic.cfg().night;
-    m_bg = to_qcolor(pal.bg);
     m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
-    m_tile = QPixmap::fromImage(pattern_tile(night, pal.bg));
+    // The tile is opaque: as a pixmap without alpha it is copied onto the window, not blended.
+    m_tile = QPixmap::fromImage(pattern_tile(night, pal.bg).convertToFormat(QImage::Format_RGB32));
     m_view->set_frame_ink(to_qcolor(pal.ink));
     QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
     m_title->set_shadow(shadow);
@@ -412,9 +414,9 @@ void MainScreen::paintEvent(QPaintEvent* e)
 {
     // Shown again: back to the display's rate.
     _schedule_next_frame();
+    // The opaque tile covers the whole window, from an origin up to one tile above and left.
     QPainter p(this);
     p.setClipRegion(e->region());
-    p.fillRect(rect(), m_bg);
     p.drawTiledPixmap(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), m_tile);
 }
 

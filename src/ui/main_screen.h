@@ -82,7 +82,6 @@ private:
     SoundBoard m_sounds;
     PictureTexture m_tex;
 
-    QColor m_bg;
     QPixmap m_tile;
     QPoint m_tile_origin;
 

@@ -12,6 +12,9 @@ bool PictureTexture::set_image(const Image& image)
         m_qimage = QImage(size, QImage::Format_RGBA8888);
     for (int y = 0; y < size.height(); ++y)
         std::memcpy(m_qimage.scanLine(y), image.data().data() + size_t(y) * size.width() * 4, size_t(size.width()) * 4);
+    m_opaque = true;
+    for (size_t i = 3; i < image.data().size() && m_opaque; i += 4)
+        m_opaque = image.data()[i] == 255;
     ++m_serial;
     return true;
 }

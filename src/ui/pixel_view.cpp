@@ -126,7 +126,7 @@ void PixelView::set_style(const std::string& id)
         return;
     m_style = id;
     m_material = StylePrograms::make_material(id);
-    m_styled_key = {};
+    m_shown_key = {};
     repaint_all();
 }
 
@@ -211,20 +211,51 @@ QRectF PixelView::crop_region() const
     return { 0.5 - m_crop / 2, 0.5 - m_crop / 2, m_crop, m_crop };
 }
 
-const QImage& PixelView::styled(const QRect& r)
+const QImage& PixelView::shown(const QRect& r)
 {
-    QSize ts = m_tex->size();
-    double sc = r.width() / (ts.width() * m_crop);
-    m_material->tex_size = QSizeF(ts);
-    m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
-    m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
-    StyledKey key { m_tex->serial(), r.size(), m_crop, m_material->cell, m_material->time };
-    if (key != m_styled_key) {
-        if (!StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_styled))
-            m_styled = QImage();
-        m_styled_key = key;
+    StyledKey key { m_tex->serial(), r.size(), m_crop };
+    if (m_material) {
+        QSize ts = m_tex->size();
+        double sc = r.width() / (ts.width() * m_crop);
+        m_material->tex_size = QSizeF(ts);
+        m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
+        m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
+        key.cell = m_material->cell;
+        key.time = m_material->time;
     }
-    return m_styled;
+    if (key != m_shown_key) {
+        m_shown_key = key;
+        if (!m_material || !StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown))
+            _enlarge_picture(r.size());
+    }
+    return m_shown;
+}
+
+void PixelView::_enlarge_picture(QSize size)
+{
+    // The buffer is kept from one picture to the next; only its declared format changes.
+    if (m_shown.size() != size || m_shown.depth() != 32)
+        m_shown = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    else
+        m_shown.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    m_shown.fill(Qt::transparent);
+    const QImage& picture = m_tex->qimage();
+    QRectF region = crop_region();
+    QRectF source(region.x() * picture.width(), region.y() * picture.height(), region.width() * picture.width(),
+        region.height() * picture.height());
+    {
+        QPainter p(&m_shown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+    }
+    // Without alpha it is copied onto the window, not blended.
+    if (m_tex->opaque())
+        m_shown.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+void PixelView::update_picture()
+{
+    update(draw_rect_for());
 }
 
 void PixelView::paintEvent(QPaintEvent*)
@@ -237,14 +268,7 @@ void PixelView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     int u = frame_unit(r);
-    const QImage& picture = m_tex->qimage();
-    QRectF region = crop_region();
-    QRectF source(region.x() * picture.width(), region.y() * picture.height(), region.width() * picture.width(),
-        region.height() * picture.height());
-    if (m_material && !styled(r).isNull())
-        p.drawImage(r.topLeft(), m_styled);
-    else
-        p.drawImage(QRectF(r), picture, source);
+    p.drawImage(r.topLeft(), shown(r));
     if (!m_old.isNull() && m_fade > 0) {
         p.setOpacity(1 - std::pow(1 - m_fade, 1 / 0.6));
         p.drawImage(QRectF(r), m_old, QRectF(m_old.rect()));

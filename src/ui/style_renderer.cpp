@@ -89,12 +89,16 @@ bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSi
 
     const bool drawn = material.bind(uv);
     if (drawn) {
-        if (out.size() != size || out.format() != QImage::Format_RGBA8888)
-            out = QImage(size, QImage::Format_RGBA8888);
+        // Every program writes opaque pixels; read back in the window's own layout, they are
+        // copied onto it as they are.
+        if (out.size() != size || out.depth() != 32)
+            out = QImage(size, QImage::Format_RGB32);
+        else
+            out.reinterpretAsFormat(QImage::Format_RGB32);
         QOpenGLVertexArrayObject::Binder bound(&m_vao);
         m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        m_gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, out.bits());
+        m_gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, out.bits());
     }
     fbo.release();
     return drawn;
