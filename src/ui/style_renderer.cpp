@@ -51,27 +51,98 @@ bool StyleRenderer::make_current()
     return m_ready && m_context.makeCurrent(&m_surface);
 }
 
-QOpenGLFramebufferObject& StyleRenderer::target(QSize size)
+namespace {
+
+// The kept entry that matches, else a new one or, once KEPT are kept, the least recently used;
+// fresh tells which entries must be made (again).
+template <class Entry, class Matches>
+Entry& kept_entry(std::vector<Entry>& kept, uint64_t& uses, Matches matches, bool& fresh)
 {
     constexpr size_t KEPT = 4;
-    ++m_uses;
-    auto found
-        = std::find_if(m_targets.begin(), m_targets.end(), [&](const Target& t) { return t.fbo->size() == size; });
-    if (found == m_targets.end()) {
-        if (m_targets.size() < KEPT)
-            found = m_targets.insert(m_targets.end(), Target {});
+    auto found = std::find_if(kept.begin(), kept.end(), matches);
+    fresh = found == kept.end();
+    if (fresh) {
+        if (kept.size() < KEPT)
+            found = kept.insert(kept.end(), Entry {});
         else
             found = std::min_element(
-                m_targets.begin(), m_targets.end(), [](const Target& a, const Target& b) { return a.used < b.used; });
-        found->fbo = std::make_unique<QOpenGLFramebufferObject>(size);
+                kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
     }
-    found->used = m_uses;
-    return *found->fbo;
+    found->used = ++uses;
+    return *found;
+}
+
+} // namespace
+
+QOpenGLFramebufferObject& StyleRenderer::target(QSize size)
+{
+    bool fresh = false;
+    Target& t = kept_entry(m_targets, m_uses, [&](const Target& t) { return t.fbo->size() == size; }, fresh);
+    if (fresh)
+        t.fbo = std::make_unique<QOpenGLFramebufferObject>(size);
+    return *t.fbo;
+}
+
+bool StyleRenderer::bind_field(StyleMaterial& material, QSize size, const QRectF& uv)
+{
+    bool fresh = false;
+    Field& f = kept_entry(
+        m_fields, m_uses,
+        [&](const Field& f) { return f.style == material.style() && f.size == size && f.uv == uv; }, fresh);
+    if (fresh) {
+        f.style = material.style();
+        f.size = size;
+        f.uv = uv;
+        _draw_field(material, f);
+    }
+    if (f.framebuffer == 0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        m_gl->glActiveTexture(GL_TEXTURE2 + i);
+        m_gl->glBindTexture(GL_TEXTURE_2D, f.textures[i]);
+        m_gl->glBindSampler(2 + i, 0);
+    }
+    m_gl->glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+void StyleRenderer::_draw_field(StyleMaterial& material, Field& f)
+{
+    if (f.framebuffer == 0) {
+        m_gl->glGenFramebuffers(1, &f.framebuffer);
+        m_gl->glGenTextures(2, f.textures);
+    }
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, f.framebuffer);
+    for (int i = 0; i < 2; ++i) {
+        m_gl->glBindTexture(GL_TEXTURE_2D, f.textures[i]);
+        // Full floats: the style reads back exactly what it would have worked out itself.
+        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, f.size.width(), f.size.height(), 0, GL_RGBA, GL_FLOAT, nullptr);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, f.textures[i], 0);
+    }
+    static const GLenum both[] = { GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1 };
+    m_gl->glDrawBuffers(2, both);
+    const bool drawn = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE
+        && material.bind_field(f.uv);
+    if (drawn) {
+        m_gl->glViewport(0, 0, f.size.width(), f.size.height());
+        QOpenGLVertexArrayObject::Binder bound(&m_vao);
+        m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!drawn) {
+        m_gl->glDeleteTextures(2, f.textures);
+        m_gl->glDeleteFramebuffers(1, &f.framebuffer);
+        f.framebuffer = 0;
+    }
 }
 
 bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out)
 {
     if (size.isEmpty() || picture.empty() || !make_current() || !material.program())
+        return false;
+    if (StylePrograms::has_field(material.style()) && !bind_field(material, size, uv))
         return false;
     QOpenGLFramebufferObject& fbo = target(size);
     fbo.bind();

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class PictureTexture;
@@ -50,6 +51,22 @@ private:
     };
     std::vector<Target> m_targets;
     uint64_t m_uses = 0;
+
+    // What a style works out from the screen position alone, for one size and region: two float
+    // textures that its program reads texel for texel, drawn once and kept like the targets.
+    struct Field {
+        std::string style;
+        QSize size;
+        QRectF uv;
+        GLuint framebuffer = 0;
+        GLuint textures[2] = {};
+        uint64_t used = 0;
+    };
+    // Binds the material's field for that size and region to units 2 and 3, drawing it first when
+    // it is new; false when it could not be drawn.
+    bool bind_field(StyleMaterial& material, QSize size, const QRectF& uv);
+    void _draw_field(StyleMaterial& material, Field& field);
+    std::vector<Field> m_fields;
     QOpenGLVertexArrayObject m_vao;
     QOpenGLBuffer m_quad;
     GLuint m_linear = 0;

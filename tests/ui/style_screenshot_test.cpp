@@ -27,10 +27,11 @@ std::filesystem::path reference_of(const std::string& style)
 }
 
 // How far a channel may stray from the reference, for the styles whose screen-position work is
-// made once per view size and kept in a texture.
-int tolerance(const std::string&)
+// made once per view size and kept in a texture. The fields are full floats, so most styles read
+// back exactly what they worked out before; in "craie" a few pixels round one level the other way.
+int tolerance(const std::string& style)
 {
-    return 0;
+    return style == "craie" ? 1 : 0;
 }
 
 class StyleScreenshot : public testing::TestWithParam<std::string> { };
