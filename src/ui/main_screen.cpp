@@ -417,7 +417,9 @@ void MainScreen::paintEvent(QPaintEvent* e)
     // The opaque tile covers the whole window, from an origin up to one tile above and left.
     QPainter p(this);
     p.setClipRegion(e->region());
-    p.drawTiledPixmap(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), m_tile);
+    in_bands(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), [&](const QRect& band) {
+        p.drawTiledPixmap(band, m_tile, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
+    });
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e)

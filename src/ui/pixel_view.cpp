@@ -3,6 +3,7 @@
 #include "art/numeric.h"
 #include "timer/styles.h"
 #include "ui/picture_texture.h"
+#include "ui/screen_widgets.h"
 #include "ui/style_renderer.h"
 
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ constexpr double FADE_SECONDS = 0.45;
 // A rectangle less its four u x u corners, as three bands.
 void fill_notched(QPainter& p, const QRect& r, int u, const QColor& c)
 {
-    p.fillRect(r.adjusted(0, u, 0, -u), c);
+    in_bands(r.adjusted(0, u, 0, -u), [&](const QRect& band) { p.fillRect(band, c); });
     p.fillRect(QRect(r.x() + u, r.y(), r.width() - 2 * u, u), c);
     p.fillRect(QRect(r.x() + u, r.bottom() + 1 - u, r.width() - 2 * u, u), c);
 }
@@ -268,7 +269,8 @@ void PixelView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     int u = frame_unit(r);
-    p.drawImage(r.topLeft(), shown(r));
+    const QImage& picture = shown(r);
+    in_bands(r, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
     if (!m_old.isNull() && m_fade > 0) {
         p.setOpacity(1 - std::pow(1 - m_fade, 1 / 0.6));
         p.drawImage(QRectF(r), m_old, QRectF(m_old.rect()));

@@ -83,6 +83,27 @@ QOpenGLFramebufferObject& StyleRenderer::target(QSize size)
     return *t.fbo;
 }
 
+void StyleRenderer::_release_unused()
+{
+    // A size that no view has drawn at for a while, such as one of the many that a swelling
+    // picture passes through, gives its memory back.
+    constexpr uint64_t STALE = 32;
+    std::erase_if(m_targets, [&](const Target& t) { return m_uses - t.used > STALE; });
+    std::erase_if(m_fields, [&](Field& f) {
+        if (m_uses - f.used <= STALE)
+            return false;
+        _free(f);
+        return true;
+    });
+}
+
+void StyleRenderer::_free(Field& f)
+{
+    m_gl->glDeleteTextures(2, f.textures);
+    m_gl->glDeleteFramebuffers(1, &f.framebuffer);
+    f.framebuffer = 0;
+}
+
 bool StyleRenderer::bind_field(StyleMaterial& material, QSize size, const QRectF& uv)
 {
     bool fresh = false;
@@ -131,11 +152,8 @@ void StyleRenderer::_draw_field(StyleMaterial& material, Field& f)
         m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!drawn) {
-        m_gl->glDeleteTextures(2, f.textures);
-        m_gl->glDeleteFramebuffers(1, &f.framebuffer);
-        f.framebuffer = 0;
-    }
+    if (!drawn)
+        _free(f);
 }
 
 bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out)
@@ -172,5 +190,6 @@ bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSi
         m_gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, out.bits());
     }
     fbo.release();
+    _release_unused();
     return drawn;
 }

@@ -67,6 +67,8 @@ private:
     bool bind_field(StyleMaterial& material, QSize size, const QRectF& uv);
     void _draw_field(StyleMaterial& material, Field& field);
     std::vector<Field> m_fields;
+    void _free(Field& field);
+    void _release_unused();
     QOpenGLVertexArrayObject m_vao;
     QOpenGLBuffer m_quad;
     GLuint m_linear = 0;
