@@ -279,8 +279,9 @@ void MainScreen::apply_palette()
     const PaletteColors& pal = m_logic._pal();
     bool night = m_logic.cfg().night;
     m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
-    // The tile is opaque: as a pixmap without alpha it is copied onto the window, not blended.
-    m_tile = QPixmap::fromImage(pattern_tile(night, pal.bg).convertToFormat(QImage::Format_RGB32));
+    // The tile is opaque: without alpha it is copied onto the window, not blended.
+    m_tile = pattern_tile(night, pal.bg).convertToFormat(QImage::Format_RGB32);
+    _make_pattern_row();
     m_view->set_frame_ink(to_qcolor(pal.ink));
     QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
     m_title->set_shadow(shadow);
@@ -375,6 +376,19 @@ void MainScreen::_update_pattern()
     update();
 }
 
+void MainScreen::_make_pattern_row()
+{
+    // A row of tiles as wide as the window and one tile more, so that each line of the pattern is
+    // one copy.
+    const int tiles = width() / m_tile.width() + 2;
+    QImage row(tiles * m_tile.width(), m_tile.height(), QImage::Format_RGB32);
+    QPainter p(&row);
+    for (int i = 0; i < tiles; ++i)
+        p.drawImage(i * m_tile.width(), 0, m_tile);
+    p.end();
+    m_pattern_row = QPixmap::fromImage(row);
+}
+
 void MainScreen::_update_logo()
 {
     double t = m_logic.anim_t();
@@ -418,7 +432,7 @@ void MainScreen::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.setClipRegion(e->region());
     in_bands(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), [&](const QRect& band) {
-        p.drawTiledPixmap(band, m_tile, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
+        p.drawTiledPixmap(band, m_pattern_row, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
     });
 }
 
@@ -426,6 +440,8 @@ void MainScreen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     m_split->setGeometry(rect());
+    if (m_pattern_row.width() < width() + m_tile.width())
+        _make_pattern_row();
     m_version->adjustSize();
     m_version->move(8, height() - 8 - m_version->height());
     _on_resized();

@@ -76,13 +76,15 @@ private:
     void _update_logo();
     void _update_banner();
     void _update_pattern();
+    void _make_pattern_row();
     void _tick();
 
     TimerLogic m_logic;
     SoundBoard m_sounds;
     PictureTexture m_tex;
 
-    QPixmap m_tile;
+    QImage m_tile;
+    QPixmap m_pattern_row;
     QPoint m_tile_origin;
 
     QWidget* m_split = nullptr;
