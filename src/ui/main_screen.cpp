@@ -83,9 +83,11 @@ void MainScreen::_schedule_next_frame()
 {
     if (!m_clock.isValid())
         return;
-    // Hidden, nothing moves that anybody sees: sleep until the next sound is due, then a
-    // millisecond more so that it has come.
-    const int ms = _seen() ? m_frame_ms : int(std::ceil(1000 * m_logic.seconds_to_next_event())) + 1;
+    // Hidden, nothing moves that anybody sees: sleep until a frame before the next sound is due,
+    // so that the frame that sounds it is as short as any other (what the end starts, such as the
+    // tune 0.7 s later, counts from that frame).
+    const int ms = _seen() ? m_frame_ms
+                           : std::max(m_frame_ms, int(std::floor(1000 * m_logic.seconds_to_next_event())) - m_frame_ms);
     if (ms != m_timer.interval())
         m_timer.start(ms);
 }
@@ -229,6 +231,7 @@ QPushButton* MainScreen::_icon_button(const std::string& icon, int scale, const 
 void MainScreen::play(std::string_view sound)
 {
     m_sounds.play(sound);
+    emit sound_played(QString::fromUtf8(sound));
 }
 
 void MainScreen::pop(double amount)

@@ -44,6 +44,11 @@ public:
     TimerLogic& logic() { return m_logic; }
     PixelView* view() const { return m_view; }
 
+signals:
+    // A sound was asked for, whether a device plays it or not.
+    void sound_played(const QString& name);
+
+public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
