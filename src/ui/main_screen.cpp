@@ -433,7 +433,7 @@ void MainScreen::paintEvent(QPaintEvent* e)
     _schedule_next_frame();
     // The opaque tile covers the whole window, from an origin up to one tile above and left.
     QPainter p(this);
-    p.setClipRegion(e->region());
+    p.setClipRegion(e->region().subtracted(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0)))));
     in_bands(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), [&](const QRect& band) {
         p.drawTiledPixmap(band, m_pattern_row, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
     });

@@ -51,6 +51,7 @@ protected:
         r.translate(MARGIN, MARGIN);
         int u = m_view->frame_unit(r);
         QPainter p(this);
+        p.setClipRegion(QRegion(rect()).subtracted(m_view->opaque_rect().translated(MARGIN, MARGIN)));
         fill_notched(p, r.translated(2 * u, 3 * u).adjusted(-2 * u, -2 * u, 2 * u, 2 * u), u, m_view->m_frame_color);
         fill_notched(p, r.adjusted(-2 * u, -2 * u, 2 * u, 2 * u), u, m_view->m_frame_ink);
     }
@@ -188,6 +189,14 @@ QRect PixelView::draw_rect_for() const
     int w = int(std::floor(tw * s));
     int h = int(std::floor(th * s));
     return { int(std::floor((width() - w) / 2.0)), int(std::floor((height() - h) / 2.0)), w, h };
+}
+
+QRect PixelView::opaque_rect() const
+{
+    // A style's program writes opaque pixels; without one the picture is drawn as it is.
+    const bool opaque
+        = m_tex && !m_tex->empty() && ((m_material && StylePrograms::ready(m_style)) || m_tex->opaque());
+    return opaque && isVisible() ? draw_rect_for() : QRect();
 }
 
 void PixelView::step(double delta)

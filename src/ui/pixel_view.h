@@ -41,6 +41,9 @@ public:
     void fade_from(const PictureTexture* t);
     // Where the picture is drawn now, in the view's coordinates; empty without a picture.
     QRect draw_rect_for() const;
+    // The part of the view that its painting covers with opaque pixels: what lies behind it
+    // there needs no painting.
+    QRect opaque_rect() const;
     // Once a frame: the swell, the fade and the clock of "tele".
     void step(double delta);
     // The shared picture changed: only the picture's own rectangle needs painting again.

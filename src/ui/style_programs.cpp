@@ -103,6 +103,12 @@ QOpenGLShaderProgram* StylePrograms::field_program(std::string_view id)
     return has_field(id) ? build(id, "field") : nullptr;
 }
 
+bool StylePrograms::ready(std::string_view id)
+{
+    auto it = shaders().find(std::string(id) + "|shade");
+    return it != shaders().end() && it->second.program;
+}
+
 QString StylePrograms::log(std::string_view id)
 {
     auto it = shaders().find(id);

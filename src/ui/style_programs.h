@@ -59,6 +59,8 @@ public:
     static QOpenGLShaderProgram* program(std::string_view id);
     // The program that draws the field of a style that has one, built the same way.
     static QOpenGLShaderProgram* field_program(std::string_view id);
+    // Whether the style's program has been built and linked already; builds nothing.
+    static bool ready(std::string_view id);
     // The driver's complaint about the last failed build of that program, else empty.
     static QString log(std::string_view id);
 };
