@@ -14,7 +14,6 @@ StyleRenderer& StyleRenderer::get()
 StyleRenderer::StyleRenderer()
 {
     m_context.setFormat(QSurfaceFormat::defaultFormat());
-    m_context.setShareContext(QOpenGLContext::globalShareContext());
     m_surface.setFormat(m_context.format());
     m_surface.create();
     if (!m_context.create() || !m_context.makeCurrent(&m_surface))
