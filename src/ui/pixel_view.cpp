@@ -233,12 +233,35 @@ const QImage& PixelView::shown(const QRect& r)
         key.cell = m_material->cell;
         key.time = m_material->time;
     }
-    if (key != m_shown_key) {
-        m_shown_key = key;
-        if (!m_material || !StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown))
-            _enlarge_picture(r.size());
-    }
+    if (key == m_shown_key)
+        return m_shown;
+    // One new picture since the last one drawn, all else the same: only around what changed.
+    StyledKey one_later = m_shown_key;
+    ++one_later.serial;
+    const bool part = m_material && one_later == key;
+    const QRect only = part ? _view_rect_of(m_tex->changed(), r).translated(-r.topLeft()) : QRect();
+    m_shown_key = key;
+    if (part && only.isEmpty())
+        return m_shown;
+    if (!m_material || !StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown, only))
+        _enlarge_picture(r.size());
     return m_shown;
+}
+
+QRect PixelView::_view_rect_of(const QRect& texels, const QRect& r) const
+{
+    if (texels.isEmpty())
+        return {};
+    const int reach = StylePrograms::reach(m_style);
+    const QRectF region = crop_region();
+    const QSize ts = m_tex->size();
+    auto x_of = [&](int tx) { return r.x() + (double(tx) / ts.width() - region.x()) / region.width() * r.width(); };
+    auto y_of = [&](int ty) { return r.y() + (double(ty) / ts.height() - region.y()) / region.height() * r.height(); };
+    const int x0 = int(std::floor(x_of(texels.left() - reach)));
+    const int y0 = int(std::floor(y_of(texels.top() - reach)));
+    const int x1 = int(std::ceil(x_of(texels.right() + 1 + reach)));
+    const int y1 = int(std::ceil(y_of(texels.bottom() + 1 + reach)));
+    return QRect(x0, y0, x1 - x0, y1 - y0) & r;
 }
 
 void PixelView::_enlarge_picture(QSize size)
@@ -265,7 +288,8 @@ void PixelView::_enlarge_picture(QSize size)
 
 void PixelView::update_picture()
 {
-    update(draw_rect_for());
+    if (m_tex && !m_tex->empty())
+        update(_view_rect_of(m_tex->changed(), draw_rect_for()));
 }
 
 void PixelView::paintEvent(QPaintEvent*)

@@ -76,6 +76,8 @@ private:
     // made again only when something it depends on changed, so that a repaint is a plain copy.
     const QImage& shown(const QRect& r);
     void _enlarge_picture(QSize size);
+    // The view's pixels, within r, that show the texels in texels or read them.
+    QRect _view_rect_of(const QRect& texels, const QRect& r) const;
     QRectF crop_region() const;
 
     PictureTexture* m_tex = nullptr;

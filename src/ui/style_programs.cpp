@@ -50,6 +50,14 @@ int StylePrograms::cell_px(std::string_view style)
     return 1;
 }
 
+int StylePrograms::reach(std::string_view style)
+{
+    // Cells of up to 4 texels, warps of a texel or two, and the board of "craie" drawn 5 texels in.
+    constexpr int NEAR = 8;
+    constexpr int WHOLE = 1 << 16;
+    return style == "tele" ? WHOLE : style == "pixel" ? 1 : NEAR;
+}
+
 bool StylePrograms::has_field(std::string_view style)
 {
     static constexpr std::string_view WITH_FIELD[] = { "pate", "peinture", "crayons", "craie" };

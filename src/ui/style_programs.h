@@ -50,6 +50,9 @@ class StylePrograms {
 public:
     // Target on-screen size in pixels of one cell of the cell styles; 1 for the others.
     static int cell_px(std::string_view style);
+    // How many texels away from its own a pixel of the style may read the picture, so that a
+    // change of some texels is drawn again that far around them; "tele" bends the whole picture.
+    static int reach(std::string_view style);
     // Whether the style works out part of its look from the screen position alone, in a field
     // that is drawn once per view size.
     static bool has_field(std::string_view style);

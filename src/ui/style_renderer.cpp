@@ -155,7 +155,8 @@ void StyleRenderer::_draw_field(StyleMaterial& material, Field& f)
         _free(f);
 }
 
-bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out)
+bool StyleRenderer::render(
+    StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out, const QRect& only)
 {
     if (size.isEmpty() || picture.empty() || !make_current() || !material.program())
         return false;
@@ -179,14 +180,24 @@ bool StyleRenderer::render(StyleMaterial& material, PictureTexture& picture, QSi
     if (drawn) {
         // Every program writes opaque pixels; read back in the window's own layout, they are
         // copied onto it as they are.
+        const QRect part = out.size() == size && !only.isEmpty() ? only & QRect(QPoint(0, 0), size) : QRect();
         if (out.size() != size || out.depth() != 32)
             out = QImage(size, QImage::Format_RGB32);
         else
             out.reinterpretAsFormat(QImage::Format_RGB32);
+        const QRect drawn_part = part.isEmpty() ? QRect(QPoint(0, 0), size) : part;
+        if (!part.isEmpty()) {
+            m_gl->glEnable(GL_SCISSOR_TEST);
+            m_gl->glScissor(part.x(), part.y(), part.width(), part.height());
+        }
         QOpenGLVertexArrayObject::Binder bound(&m_vao);
         m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        m_gl->glDisable(GL_SCISSOR_TEST);
         m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        m_gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, out.bits());
+        m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, size.width());
+        m_gl->glReadPixels(drawn_part.x(), drawn_part.y(), drawn_part.width(), drawn_part.height(), GL_BGRA,
+            GL_UNSIGNED_BYTE, out.scanLine(drawn_part.y()) + 4 * drawn_part.x());
+        m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     }
     fbo.release();
     _release_unused();

@@ -31,8 +31,10 @@ public:
     bool make_current();
     // Draws the region uv (in picture coordinates, 0..1) of the picture through the material at
     // size into out, which keeps its buffer from one call to the next while the size stays;
-    // false, out left as it was, when nothing could be drawn.
-    bool render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out);
+    // only that part of out when only is not empty; false, out left as it was, when nothing
+    // could be drawn.
+    bool render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out,
+        const QRect& only = {});
 
 private:
     StyleRenderer();
