@@ -4,7 +4,6 @@
 
 #include "art/rng.h"
 #include "themes/bonhomme/bonhomme.h"
-#include "themes/kit/elapsed.h"
 
 #include <cmath>
 
@@ -36,11 +35,11 @@ namespace {
         return marks;
     }
 
-    // The stage of thaw of the field: a half goes up, so 300 of 600 s left is stage 2; the
-    // tolerance keeps whole seconds on the sixths where they belong.
-    int stage(double m)
+    // The stage of thaw of the field, the nearest of melt 0, 1/3, 2/3 and 1 with a half going up:
+    // it changes as the first, third and fifth sixth of the run is over.
+    int stage(const TimerState& st)
     {
-        return std::clamp(int(std::floor(3 * m + 0.5 + 1e-9)), 0, NK - 1);
+        return (TimerArt::_part(st, 2 * (NK - 1)) + 1) / 2;
     }
 
     void thermometer(Pix& p, const std::vector<Mark>& ticks, double level)
@@ -118,9 +117,9 @@ namespace {
         const auto& L = layers_as<BonhommeLayers>(layers);
         Pix& p = art->pix;
         const double f = TimerArt::_progress(st);
-        const double m = st.finished ? 1 : kit::elapsed_fraction(st);
+        const double m = st.finished ? 1 : TimerArt::_elapsed(st);
         const double t = st.t;
-        art->_set_base(st.finished ? L.end : L.bases[stage(m)]);
+        art->_set_base(st.finished ? L.end : L.bases[stage(st)]);
         blit_c(L.sun[st.finished ? 1 : 0], { 24, 24.0 + round_int(std::sin(1.2 * t)) });
         const double mo = st.finished ? 1 : smoothstep(0, 1, m);
         p.blit(L.cloud, int(-1 - 58 * mo + 1.5 * std::sin(0.5 * t)), int(11 - 6 * mo));

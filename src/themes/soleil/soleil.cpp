@@ -4,7 +4,6 @@
 
 #include "art/rng.h"
 #include "themes/kit/dither_masks.h"
-#include "themes/kit/elapsed.h"
 #include "themes/soleil/soleil.h"
 
 #include <cmath>
@@ -100,7 +99,7 @@ namespace {
         }
         Pix& p = art->pix;
         const auto& masks = kit::dither_masks();
-        const double e = kit::elapsed_fraction(st), t = st.t;
+        const double e = TimerArt::_elapsed(st), t = st.t;
 
         // Eleven steps between twelve skies, each fading in over sixteen levels.
         const double sv = (K - 1) * e;
