@@ -19,6 +19,8 @@ const CatalogueCase THEMES[] = {
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "soleil", "Le soleil se couche", 170, 0.62, false }, true },
+    { { "bonhomme", "Le bonhomme de neige", 180, 0.62, true }, false },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 

@@ -46,7 +46,9 @@ void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
     Pix& p = art.pix;
     const auto& masks = kit::dither_masks();
     const double ft = st.finish_t, t = st.t;
-    const double fade = clamp01((ft - 0.6) / 2.2);
+    // The night comes in from 0.6 s to 2.8 s after the end; the tolerance keeps the times the
+    // steps are told at (2.14 s, 2.8 s) on the side they begin.
+    const double fade = clamp01((ft - 0.6) / 2.2 + 1e-9);
     const int nl = int(16 * fade);
     if (nl < 16) {
         art._set_base(L.skies[K - 1].data());
