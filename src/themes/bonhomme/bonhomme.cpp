@@ -2,8 +2,10 @@
 // thermometer fills up; at the end his things float in a puddle under a rainbow and a chick
 // splashes in it.
 
-#include "art/rng.h"
 #include "themes/bonhomme/bonhomme.h"
+
+#include "art/rng.h"
+#include "themes/kit/tick_marks.h"
 
 #include <cmath>
 
@@ -25,13 +27,10 @@ namespace {
     std::vector<Mark> thermo_ticks(double total)
     {
         std::vector<Mark> marks;
-        if (total <= 0)
-            return marks;
-        const double step = TimerArt::_tick_step(total);
-        const int n = int(std::floor(total / step + 0.001));
-        for (int i = 0; i <= n; ++i)
-            marks.push_back({ round_int(T_BOT - (T_BOT - T_TOP) * (i * step / total)),
-                std::lround(i * step) % 300 == 0 });
+        kit::each_step(total, [&](double seconds, double) {
+            marks.push_back(
+                { round_int(T_BOT - (T_BOT - T_TOP) * (seconds / total)), std::lround(seconds) % 300 == 0 });
+        });
         return marks;
     }
 

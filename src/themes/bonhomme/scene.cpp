@@ -73,9 +73,7 @@ namespace {
             p.rect(x, y, 1, S - y, Color::hex("dde8f5"));
             p.px(x, y, Color::hex("b9cbe4"));
             p.px(x, y + 1, Color::white());
-            for (int yy = y + 4; yy <= y + 11; ++yy)
-                if (kit::dither_lit(x, yy, (yy - y - 4) / 9.0))
-                    p.px(x, yy, Color::hex("cddcef"));
+            kit::hill_shade(p, x, y + 4, y + 11, 9, Color::hex("cddcef"));
         }
     }
 
@@ -210,9 +208,8 @@ Image cloud_img()
     struct Blob {
         double x, y, r;
     };
-    constexpr std::array<Blob, 7> BLOBS
-        = { { { 11, 18, 8 }, { 22, 11, 10 }, { 34, 10, 8.5 }, { 43, 17, 7.5 }, { 30, 19, 9 }, { 5, 22, 4.5 },
-            { 48, 22, 4.5 } } };
+    constexpr std::array<Blob, 7> BLOBS = { { { 11, 18, 8 }, { 22, 11, 10 }, { 34, 10, 8.5 }, { 43, 17, 7.5 },
+        { 30, 19, 9 }, { 5, 22, 4.5 }, { 48, 22, 4.5 } } };
     for (Blob b : BLOBS)
         p.disc(b.x, b.y + 1.5, b.r, Color::hex("cddaeb"));
     for (Blob b : BLOBS)

@@ -54,8 +54,8 @@ namespace {
             const double bry = RB * s * flatten;
             bottom = { GX, GY + 3 * m - bry, RB * s * widen, bry, lump, droop, 0, 125 };
             const double mry = RM * s * flatten;
-            middle = { GX + 0.4 * lean, bottom.cy - bry - mry + 0.22 * mry, RM * s * widen, mry, 0.8 * lump, droop,
-                1.3 };
+            middle
+                = { GX + 0.4 * lean, bottom.cy - bry - mry + 0.22 * mry, RM * s * widen, mry, 0.8 * lump, droop, 1.3 };
             const double rh = RH * lerp(0.3, 1, std::pow(f, 0.8));
             const double hry = rh * lerp(0.86, 1, f);
             head = { GX + lean, middle.cy - mry - hry + 0.3 * hry, rh * lerp(1.1, 1, f), hry, 0.6 * lump, 0.6 * droop,

@@ -1,6 +1,7 @@
 // What moves over the country by day: the chick and the sheep on the path, the birds, the sun's
 // dotted path and its marks, the chimney smoke, and the windows that light up.
 
+#include "themes/kit/tick_marks.h"
 #include "themes/soleil/soleil.h"
 
 #include <cmath>
@@ -31,8 +32,8 @@ namespace {
 
 void chick_sprites(ArtTheme& theme, SoleilLayers& L)
 {
-    const Palette pal = { { 'y', "ffd84a" }, { 'l', "fff1a0" }, { 'Y', "f0b52a" }, { 'o', "f08a24" },
-        { 'e', INK }, { 'c', "ffa08a" } };
+    const Palette pal = { { 'y', "ffd84a" }, { 'l', "fff1a0" }, { 'Y', "f0b52a" }, { 'o', "f08a24" }, { 'e', INK },
+        { 'c', "ffa08a" } };
     const Palette shut = pal.merged({ { 'e', "c98f1a" } });
     L.chick = { theme.sprite("poussin_idle", CHICK_ROWS, pal, 1, Outline::With, Facing::Left),
         theme.sprite("poussin_blink", CHICK_ROWS, shut, 1, Outline::With, Facing::Left),
@@ -42,17 +43,13 @@ void chick_sprites(ArtTheme& theme, SoleilLayers& L)
 std::vector<PathPoint> sun_marks(double total)
 {
     std::vector<PathPoint> marks;
-    if (total <= 0)
-        return marks;
-    const double step = TimerArt::_tick_step(total);
-    const int n = int(std::floor(total / step + 0.001));
-    for (int i = 1; i <= n; ++i) {
-        // Where the sun stands when i steps remain.
-        const double u = 1 - i * step / total;
-        if (u <= 0.001)
-            continue;
-        marks.push_back({ u, sun_pos(u), std::lround(i * step) % 300 == 0 && step < 300 });
-    }
+    kit::each_step(total, [&](double seconds, double step) {
+        // Where the sun stands when that much time remains.
+        const double u = 1 - seconds / total;
+        if (seconds == 0 || u <= 0.001)
+            return;
+        marks.push_back({ u, sun_pos(u), std::lround(seconds) % 300 == 0 && step < 300 });
+    });
     return marks;
 }
 

@@ -2,7 +2,6 @@
 // with its path, a fence, a bush and the house, painted once per tint from day to night.
 
 #include "art/rng.h"
-#include "themes/kit/dither_masks.h"
 #include "themes/soleil/soleil.h"
 
 #include <cmath>
@@ -26,9 +25,7 @@ namespace {
             const int y = kit::hump_y(x + 0.5, FAR);
             p.rect(x, y, 1, S - y, hill);
             p.px(x, y, top);
-            for (int row = y + 5; row <= y + 11; ++row)
-                if (kit::dither_lit(x, row, (row - y - 5) / 8.0))
-                    p.px(x, row, shade);
+            kit::hill_shade(p, x, y + 5, y + 11, 8, shade);
         }
     }
 
@@ -59,9 +56,7 @@ namespace {
             p.rect(x, y, 1, S - y, green);
             p.px(x, y, ink_toward(green, 0.55f));
             p.px(x, y + 1, light);
-            for (int row = y + 6; row <= y + 15; ++row)
-                if (kit::dither_lit(x, row, (row - y - 6) / 10.0))
-                    p.px(x, row, shade);
+            kit::hill_shade(p, x, y + 6, y + 15, 10, shade);
         }
     }
 

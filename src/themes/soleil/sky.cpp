@@ -43,10 +43,14 @@ namespace {
         Color highlight, body, rim, rays, halo;
     };
     constexpr std::array<SunColours, 4> SUN_PAL = { {
-        { Color::hex("fff3a8"), Color::hex("ffd94a"), Color::hex("f5ae2c"), Color::hex("ffbf3a"), Color::hex("fff6c0") },
-        { Color::hex("ffe08a"), Color::hex("ffc23f"), Color::hex("ef9228"), Color::hex("ffa43a"), Color::hex("ffe2a0") },
-        { Color::hex("ffc98a"), Color::hex("ffa04a"), Color::hex("e8682e"), Color::hex("ff8a3a"), Color::hex("ffc890") },
-        { Color::hex("ffb48a"), Color::hex("ff7e4a"), Color::hex("d84a34"), Color::hex("f2643a"), Color::hex("ffa88a") },
+        { Color::hex("fff3a8"), Color::hex("ffd94a"), Color::hex("f5ae2c"), Color::hex("ffbf3a"),
+            Color::hex("fff6c0") },
+        { Color::hex("ffe08a"), Color::hex("ffc23f"), Color::hex("ef9228"), Color::hex("ffa43a"),
+            Color::hex("ffe2a0") },
+        { Color::hex("ffc98a"), Color::hex("ffa04a"), Color::hex("e8682e"), Color::hex("ff8a3a"),
+            Color::hex("ffc890") },
+        { Color::hex("ffb48a"), Color::hex("ff7e4a"), Color::hex("d84a34"), Color::hex("f2643a"),
+            Color::hex("ffa88a") },
     } };
 
     struct CloudColours {
@@ -124,8 +128,8 @@ namespace {
         const SunColours& pal = SUN_PAL[lvl];
         Pix p(SUN_W, SUN_W);
         const double c = SUN_W / 2.0;
-        kit::sun_rays(p, { c, c }, { .from = 16, .long_to = 20.5, .short_to = 18, .disc = 1.7, .tip_disc = 1.1 }, ray,
-            pal.rays);
+        kit::sun_rays(
+            p, { c, c }, { .from = 16, .long_to = 20.5, .short_to = 18, .disc = 1.7, .tip_disc = 1.1 }, ray, pal.rays);
         p.disc(c, c, 12.6, pal.rim);
         p.disc(c - 0.8, c - 0.8, 11.6, pal.body);
         p.disc(c - 4.5, c - 5, 4, pal.highlight.lerp(pal.body, 0.35f));
@@ -220,8 +224,8 @@ void clouds(Pix& p, SoleilLayers& L, int lvl, double t)
         int top, shape;
         double speed; // pixels a second
     };
-    for (Drift d : { Drift { 10, 18, 0, 1.3 }, Drift { 70, 40, 1, 2.0 }, Drift { 120, 12, 1, 0.9 },
-             Drift { 40, 58, 0, 1.6 } }) {
+    for (Drift d :
+        { Drift { 10, 18, 0, 1.3 }, Drift { 70, 40, 1, 2.0 }, Drift { 120, 12, 1, 0.9 }, Drift { 40, 58, 0, 1.6 } }) {
         auto& slot = L.clouds[d.shape * 4 + lvl];
         if (!slot) {
             const Palette pal = { { 'w', CLOUD_PAL[lvl].body }, { 's', CLOUD_PAL[lvl].shadow } };

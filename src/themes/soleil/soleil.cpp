@@ -2,9 +2,10 @@
 // the top of the picture and sets behind the hills on the right, the sky turns from morning blue
 // to a purple dusk, the windows light up and a sheep and a chick walk home; night falls at the end.
 
+#include "themes/soleil/soleil.h"
+
 #include "art/rng.h"
 #include "themes/kit/dither_masks.h"
-#include "themes/soleil/soleil.h"
 
 #include <cmath>
 
@@ -116,9 +117,7 @@ namespace {
         const Vec2 sun = sun_pos(e);
         trail_and_marks(p, L, e, sun);
         blit_c(L.halos[lvl], sun);
-        const SunFace face = e > 0.86 ? SunFace::Sleepy
-            : posmod(t + 1, 3.7) < 0.15 ? SunFace::Blink
-                                        : SunFace::Awake;
+        const SunFace face = e > 0.86 ? SunFace::Sleepy : posmod(t + 1, 3.7) < 0.15 ? SunFace::Blink : SunFace::Awake;
         const int bob = st.running ? round_int(0.6 * std::sin(2.5 * t)) : 0;
         blit_c(sun_image(L, lvl, int(1.6 * t) % 2, face), sun, bob);
 

@@ -52,6 +52,19 @@ TEST(Humps, TakeTheHighestEllipseTopRoundedAndNothingOutside)
     EXPECT_EQ(kit::hump_y(0, half), 11);
 }
 
+TEST(Humps, ShadeThickensDownTheHillThroughTheDither)
+{
+    Pix p(8, 20);
+    const Color shade = Color::hex("8bbfa6");
+    for (int x = 0; x < 8; ++x)
+        kit::hill_shade(p, x, 5, 12, 8, shade);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool lit = y >= 5 && y <= 12 && TimerArt::_bayer(x, y) < (y - 5) / 8.0;
+            EXPECT_EQ(p.img->get_pixel(x, y).a > 0, lit) << x << "," << y;
+        }
+}
+
 TEST(SteppedSky, EndsEachBandInAQuarterAHalfAndThreeQuartersOfTheNext)
 {
     // The snowman's sky: four colours, bands of 32 rows, rows 0 to 99.
