@@ -27,7 +27,7 @@ TimerState left(double total, double remaining, bool running = false, double t =
 Image theme_picture(const TimerState& st)
 {
     TimerArt art;
-    ArtTheme* theme = art._ext_theme("bonhomme");
+    ArtTheme* theme = art.theme_object("bonhomme");
     theme->art = &art;
     auto layers = theme->build(st);
     theme->draw(st, *layers);
