@@ -92,9 +92,7 @@ namespace {
         for (int k = 0; k < NK; ++k)
             L->bases[k] = scene(k / double(NK - 1), false);
         L->end = scene(1, true);
-        auto [straight, tilted] = hats(*this, st.accent);
-        L->hat = straight;
-        L->hat_tilt = tilted;
+        L->hat = hats(*this, st.accent);
         L->carrot = carrot(*this);
         L->cloud = cloud_img();
         L->sun = { sun_img(false), sun_img(true) };

@@ -45,10 +45,16 @@ struct Mark {
     bool long_mark;
 };
 
+// The top hat in the accent, and its copy sheared to the right.
+struct HatSprites {
+    std::shared_ptr<const Image> straight, tilted;
+};
+
 struct BonhommeLayers : ThemeLayers {
     std::array<std::vector<uint8_t>, NK> bases; // the field at melt 0, 1/3, 2/3 and 1
     std::vector<uint8_t> end; // the finished field: thawed, with the rainbow and the flowers
-    std::shared_ptr<const Image> hat, hat_tilt, carrot;
+    HatSprites hat;
+    std::shared_ptr<const Image> carrot;
     Image cloud;
     std::array<Image, 2> sun; // plain, happy
     std::array<Flake, 30> flakes;
@@ -64,11 +70,8 @@ std::vector<uint8_t> scene(double melt, bool finished);
 Image cloud_img();
 Image sun_img(bool happy);
 Image ghost_img();
-// The top hat and its copy sheared to the right, in the accent; the carrot nose.
-struct HatSprites {
-    std::shared_ptr<const Image> straight, tilted;
-};
 HatSprites hats(ArtTheme& theme, const Color& accent);
+// The carrot nose.
 std::shared_ptr<const Image> carrot(ArtTheme& theme);
 
 // --- the snowman and the water (snowman.cpp) ---

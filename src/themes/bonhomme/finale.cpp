@@ -84,7 +84,7 @@ void draw_end(TimerArt& art, const Figure& fig, double t)
     floating_coals(p);
     p.blit(*fig.layers.carrot, 47, 120);
     const int hb = 125 + round_int(std::sin(1.6 * t));
-    p.blit(*fig.layers.hat, 22, hb - 12);
+    p.blit(*fig.layers.hat.straight, 22, hb - 12);
     p.rect(20, hb, 4, 1, WATER_HI);
     p.rect(38, hb, 4, 1, WATER_HI);
     chick(art, t);

@@ -295,7 +295,7 @@ void snowman(Pix& p, const Figure& fig, double f, double t, bool running)
     face(p, sh, t);
     p.blit(*fig.layers.carrot, round_int(h.cx) - 1, round_int(h.cy - 0.05 * h.ry) - 1);
     const bool tilted = m > 0.5;
-    const Image& hat = tilted ? *fig.layers.hat_tilt : *fig.layers.hat;
+    const Image& hat = tilted ? *fig.layers.hat.tilted : *fig.layers.hat.straight;
     p.blit(hat, round_int(h.cx - hat.width() / 2.0) + (tilted ? 1 : 0), round_int(h.cy - h.ry) - hat.height() + 3);
     if (running && m > 0.05)
         falling_drops(p, sh, t);

@@ -42,7 +42,6 @@ namespace {
 
 void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
 {
-    constexpr Rect WHOLE = { 0, 0, S, S };
     Pix& p = art.pix;
     const auto& masks = kit::dither_masks();
     const double ft = st.finish_t, t = st.t;

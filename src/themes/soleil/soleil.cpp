@@ -13,8 +13,6 @@ namespace soleil {
 
 namespace {
 
-    constexpr Rect WHOLE = { 0, 0, S, S };
-
     class SoleilTheme final : public ArtTheme {
     public:
         SoleilTheme()

@@ -29,6 +29,7 @@ inline constexpr double ACX = 72.0, ACY = 95.0; // centre of the sun's arc
 inline constexpr double ARX = 56.0, ARY = 72.0; // its radii
 inline constexpr double A0 = 2.55; // arc angle at the start
 inline constexpr int SUN_W = 45;
+inline constexpr Rect WHOLE = { 0, 0, S, S }; // the whole picture, for copies and blends
 
 inline constexpr std::array<kit::Hump, 5> FAR = { {
     { -8, 100, 46, 15 },
