@@ -68,13 +68,14 @@ namespace {
 
     void far_hills(Pix& p)
     {
-        for (int x = 0; x < S; ++x) {
-            int y = kit::hump_y(x + 0.5, FAR_HILLS);
-            p.rect(x, y, 1, S - y, Color::hex("dde8f5"));
-            p.px(x, y, Color::hex("b9cbe4"));
-            p.px(x, y + 1, Color::white());
-            kit::hill_shade(p, x, y + 4, y + 11, 9, Color::hex("cddcef"));
-        }
+        kit::paint_hills(p, FAR_HILLS,
+            { .fill = Color::hex("dde8f5"),
+                .top = Color::hex("b9cbe4"),
+                .under_top = Color::white(),
+                .shade = Color::hex("cddcef"),
+                .shade_from = 4,
+                .shade_to = 11,
+                .span = 9 });
     }
 
     // A pine of three tiers with `caps` white rows at the tip of each tier.

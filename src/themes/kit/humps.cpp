@@ -19,11 +19,18 @@ int hump_y(double x, std::span<const Hump> humps)
     return std::isinf(top) ? 999 : round_int(top);
 }
 
-void hill_shade(Pix& p, int x, int from, int to, double span, const Color& c)
+void paint_hills(Pix& p, std::span<const Hump> humps, const HillColours& c)
 {
-    for (int row = from; row <= to; ++row)
-        if (dither_lit(x, row, (row - from) / span))
-            p.px(x, row, c);
+    for (int x = 0; x < p.w; ++x) {
+        const int y = hump_y(x + 0.5, humps);
+        p.rect(x, y, 1, p.h - y, c.fill);
+        p.px(x, y, c.top);
+        if (c.under_top)
+            p.px(x, y + 1, *c.under_top);
+        for (int dy = c.shade_from; dy <= c.shade_to; ++dy)
+            if (dither_lit(x, y + dy, (dy - c.shade_from) / c.span))
+                p.px(x, y + dy, c.shade);
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 #include "art/color.h"
 #include "art/pix.h"
 
+#include <optional>
 #include <span>
 
 namespace kit {
@@ -21,8 +22,18 @@ struct Hump {
 // 999 where no hump covers x. Call it at pixel centres (x + 0.5).
 int hump_y(double x, std::span<const Hump> humps);
 
-// The shade that thickens down a hill in column x: rows `from` to `to`, each dithered at the level
-// (row - from) / span.
-void hill_shade(Pix& p, int x, int from, int to, double span, const Color& c);
+// How a range of hills is painted: every column filled from the hills' top edge down, the top
+// edge and the row under it in colours of their own, and a shade that thickens downward, dithered
+// in over the rows shade_from to shade_to below the top edge at the level (row - shade_from) / span.
+struct HillColours {
+    Color fill, top;
+    std::optional<Color> under_top;
+    Color shade;
+    int shade_from, shade_to;
+    double span;
+};
+
+// The hills over every column of the picture, at pixel centres.
+void paint_hills(Pix& p, std::span<const Hump> humps, const HillColours& c);
 
 }

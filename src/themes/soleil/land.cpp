@@ -19,14 +19,14 @@ namespace {
     // Colour from the hill's top down, a light top edge and a dithered darker band below it.
     void far_hills(Pix& p, const Tint& tint)
     {
-        const Color hill = tint(Color::hex("9fcfb4")), top = tint(Color::hex("c2e4c4")),
-                    shade = tint(Color::hex("8bbfa6"));
-        for (int x = 0; x < S; ++x) {
-            const int y = kit::hump_y(x + 0.5, FAR);
-            p.rect(x, y, 1, S - y, hill);
-            p.px(x, y, top);
-            kit::hill_shade(p, x, y + 5, y + 11, 8, shade);
-        }
+        kit::paint_hills(p, FAR,
+            { .fill = tint(Color::hex("9fcfb4")),
+                .top = tint(Color::hex("c2e4c4")),
+                .under_top = std::nullopt,
+                .shade = tint(Color::hex("8bbfa6")),
+                .shade_from = 5,
+                .shade_to = 11,
+                .span = 8 });
     }
 
     void village(Pix& p, const Tint& tint)
@@ -49,15 +49,15 @@ namespace {
 
     void mid_hills(Pix& p, const Tint& tint)
     {
-        const Color green = tint(Color::hex("6fbf5f")), light = tint(Color::hex("94d870")),
-                    shade = tint(Color::hex("5aa951"));
-        for (int x = 0; x < S; ++x) {
-            const int y = kit::hump_y(x + 0.5, MID);
-            p.rect(x, y, 1, S - y, green);
-            p.px(x, y, ink_toward(green, 0.55f));
-            p.px(x, y + 1, light);
-            kit::hill_shade(p, x, y + 6, y + 15, 10, shade);
-        }
+        const Color green = tint(Color::hex("6fbf5f"));
+        kit::paint_hills(p, MID,
+            { .fill = green,
+                .top = ink_toward(green, 0.55f),
+                .under_top = tint(Color::hex("94d870")),
+                .shade = tint(Color::hex("5aa951")),
+                .shade_from = 6,
+                .shade_to = 15,
+                .span = 10 });
     }
 
     void tree(Pix& p, const Tint& tint, int x, double r)

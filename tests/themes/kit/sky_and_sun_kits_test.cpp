@@ -52,16 +52,25 @@ TEST(Humps, TakeTheHighestEllipseTopRoundedAndNothingOutside)
     EXPECT_EQ(kit::hump_y(0, half), 11);
 }
 
-TEST(Humps, ShadeThickensDownTheHillThroughTheDither)
+TEST(Humps, PaintHillsFromTheirTopEdgeDownWithADitheredShade)
 {
-    Pix p(8, 20);
-    const Color shade = Color::hex("8bbfa6");
-    for (int x = 0; x < 8; ++x)
-        kit::hill_shade(p, x, 5, 12, 8, shade);
-    for (int y = 0; y < 20; ++y)
+    // One flat hill, its top edge on row 5 over the whole 8-column picture.
+    const std::array<kit::Hump, 1> flat = { { { 4, 25, 1000, 20 } } };
+    const Color fill = Color::hex("9fcfb4"), top = Color::hex("c2e4c4"), under = Color::hex("94d870"),
+                shade = Color::hex("8bbfa6");
+    Pix p(8, 24);
+    kit::paint_hills(p, flat,
+        { .fill = fill, .top = top, .under_top = under, .shade = shade, .shade_from = 3, .shade_to = 10, .span = 8 });
+    for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 8; ++x) {
-            const bool lit = y >= 5 && y <= 12 && TimerArt::_bayer(x, y) < (y - 5) / 8.0;
-            EXPECT_EQ(p.img->get_pixel(x, y).a > 0, lit) << x << "," << y;
+            Color want = y < 5 ? Color::transparent() : fill;
+            if (y == 5)
+                want = top;
+            else if (y == 6)
+                want = under;
+            else if (y >= 8 && y <= 15 && TimerArt::_bayer(x, y) < (y - 8) / 8.0)
+                want = shade;
+            EXPECT_EQ(p.img->get_pixel(x, y).to_rgba8(), want.to_rgba8()) << x << "," << y;
         }
 }
 
