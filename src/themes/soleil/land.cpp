@@ -16,7 +16,7 @@ namespace {
         return INK.lerp(tinted, w);
     }
 
-    // Colour from the hill's top down, a light top edge and a dithered darker band below it.
+    // The far hills the village stands on.
     void far_hills(Pix& p, const Tint& tint)
     {
         kit::paint_hills(p, FAR,
