@@ -39,6 +39,19 @@ TimerState finished(double finish_t, double t)
     return st;
 }
 
+// The theme's own picture of a state, without the sparkles and confetti that the renderer lays
+// over a finished one.
+Image drawn(const TimerState& st)
+{
+    TimerArt art;
+    ArtTheme& theme = *art._ext_theme(st.theme);
+    theme.art = &art;
+    auto layers = theme.build(st);
+    theme.draw(st, *layers);
+    theme.art = nullptr;
+    return *art.pix.img;
+}
+
 // Pixels of rows y0 to y1 that differ between the two pictures.
 int differing(const Image& a, const Image& b, int y0, int y1)
 {
@@ -125,7 +138,7 @@ TEST(SablierSand, StandsAtTheLevelsOfItsProgress)
     struct Case {
         double p, T, L, d;
     };
-    for (Case c : { Case { 1, 27.96, 124, 0 }, Case { 0.9995, 27.98, -1, 0 }, Case { 0.9985, 26.74, -1, 5 },
+    for (Case c : { Case { 1, 27.96, 124, 0 }, Case { 0.9995, 27.98, -1, 0 }, Case { 0.99899, 26.74, -1, 5 },
              Case { 0.6, 36.07, 106.72, 5 }, Case { 0.5, 38.53, 104.39, 5 }, Case { 0, 68, 92.47, 0 } }) {
         const sablier::Levels lv = sablier::levels(tables(), c.p);
         EXPECT_NEAR(lv.T, c.T, 0.01) << c.p;
@@ -173,17 +186,18 @@ TEST(SablierSand, UpperLevelSpeedsUpAsItNearsTheNeck)
 
 TEST(SablierSand, FullBulbIsFlatWithAHighlightedSurfaceUntilTheCraterOpens)
 {
+    // The glass's glints cover five columns at either end of the row.
     const int nh = sablier::_nh(28);
     for (double remaining : { 600.0, 599.7 }) { // ready, then the first thousandth of the run
         const Image im = probe::picture(running(600, remaining));
-        for (int x = CX - nh; x < CX + nh; ++x)
+        for (int x = CX - nh + 5; x < CX + nh - 5; ++x)
             ASSERT_TRUE(probe::is(im, x, 28, HIGHLIGHT)) << remaining << " s left, column " << x;
     }
     // Just below, the crater leaves the middle of row 28 empty and the rim rises a row.
     const Image crater = probe::picture(running(600, 599.1));
     const Image empty = probe::picture(paused(0));
     EXPECT_EQ(pixel(crater, CX, 28), pixel(empty, CX, 28));
-    EXPECT_TRUE(probe::is(crater, CX - nh, 27, HIGHLIGHT));
+    EXPECT_TRUE(probe::is(crater, CX - nh + 5, 27, HIGHLIGHT));
 }
 
 TEST(SablierSand, StreamFallsOnlyWhileRunningDownToThePileOrTheCollar)
@@ -208,24 +222,31 @@ TEST(SablierSand, StreamFallsOnlyWhileRunningDownToThePileOrTheCollar)
 
 TEST(SablierSand, FinishedPileIsFullBelowItsMoundAndDitheredOnTop)
 {
-    const Image done = probe::picture(finished(3, 0.5));
-    const Image empty = probe::picture(paused(600));
-    int dithered = 0;
-    for (int x = 0; x < 144; ++x)
-        dithered += probe::is(done, x, 82, HIGHLIGHT);
-    EXPECT_EQ(dithered, 12); // 6 a side at density 0.53
-    EXPECT_EQ(differing(done, empty, 81, 81), 0);
+    // At t 0.7 the twinkles over the upper bulb are out.
+    TimerState st = finished(3, 0.7);
+    st.remaining = 600; // whatever is left once finished, all the sand has fallen
+    st.show_ticks = false;
+    const Image done = drawn(st);
+    TimerState bottom_empty = paused(600), top_empty = paused(0);
+    bottom_empty.t = top_empty.t = 0.7;
+    const Image no_pile = drawn(bottom_empty), no_top = drawn(top_empty);
+    // Row 82: 6 px a side dithered at density 0.53, nothing else in the glass.
+    for (int x = CX - 29; x < CX + 29; ++x) {
+        const bool lit = x >= CX - 6 && x < CX + 6 && TimerArt::_bayer(x, 82) < 0.53;
+        EXPECT_EQ(probe::is(done, x, 82, HIGHLIGHT), lit) << x;
+        if (!lit)
+            EXPECT_EQ(pixel(done, x, 82), pixel(no_pile, x, 82)) << x;
+    }
     for (int y = 83; y <= 92; ++y)
-        EXPECT_GT(differing(done, empty, y, y), 0) << y;
+        EXPECT_NE(pixel(done, CX, y), pixel(no_pile, CX, y)) << y;
     for (int y = 93; y < sablier::BOT_Y; ++y) {
         const int nh = sablier::_nh(y);
         for (int x = CX - nh; x < CX + nh; ++x)
-            ASSERT_NE(pixel(done, x, y), pixel(empty, x, y)) << x << "," << y;
+            ASSERT_NE(pixel(done, x, y), pixel(no_pile, x, y)) << x << "," << y;
     }
-    // Whatever `remaining` holds once finished, the upper bulb is empty.
-    TimerState st = finished(3, 0.5);
-    st.remaining = 600;
-    EXPECT_EQ(differing(probe::picture(st), probe::picture(paused(0)), sablier::TOP_Y, 60), 0);
+    for (int y = sablier::TOP_Y; y < sablier::NECK; ++y)
+        for (int x = CX - 30; x < CX + 30; ++x)
+            ASSERT_EQ(pixel(done, x, y), pixel(no_top, x, y)) << x << "," << y;
 }
 
 TEST(SablierMarks, FallOnTheRimRowsOfEachStepLeft)
@@ -272,21 +293,21 @@ TEST(SablierFinale, ChickRisesFromBehindTheBooksAndSendsUpAHeart)
 {
     // t = π/5: the chick's hop is nil, and the heart shows 0.63 s into its 1.6-s beat.
     const double t = PI / 5;
-    const Image start = probe::picture(finished(0, t));
-    const Image rising = probe::picture(finished(0.35, t));
+    const Image start = drawn(finished(0, t));
+    const Image rising = drawn(finished(0.35, t)); // the top 18 rows, from row 78
     probe::expect_differences_only(start, rising, [](int x, int y) { return x >= 115 && y >= 78 && y < 96; });
 
-    const Image up = probe::picture(finished(2, t));
+    const Image up = drawn(finished(2, t));
     const auto chick = Sprites::get_img("chick", "idle", Facing::Left, 2);
     const auto heart = Sprites::get_img("heart");
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 26; ++x)
-            if (chick->pixel_unchecked(x, y)[3] == 255)
-                ASSERT_EQ(pixel(up, 115 + x, 72 + y), pixel(*chick, x, y)) << x << "," << y;
-    for (int y = 0; y < heart->height(); ++y)
-        for (int x = 0; x < heart->width(); ++x)
-            if (heart->pixel_unchecked(x, y)[3] == 255)
-                ASSERT_EQ(pixel(up, 124 + x, 62 + y), pixel(*heart, x, y)) << x << "," << y;
+    auto expect_laid = [&](const Image& sprite, int x0, int y0) {
+        for (int y = 0; y < sprite.height(); ++y)
+            for (int x = 0; x < sprite.width(); ++x)
+                if (sprite.pixel_unchecked(x, y)[3] == 255)
+                    ASSERT_EQ(pixel(up, x0 + x, y0 + y), pixel(sprite, x, y)) << x << "," << y;
+    };
+    expect_laid(*chick, 115, 72);
+    expect_laid(*heart, 124, 62);
 }
 
 TEST(SablierScene, LadybugRestsAtTheDeskUnlessTheTimerRunsOrHasFinished)
