@@ -188,8 +188,14 @@ TEST(SablierSand, FullBulbIsFlatWithAHighlightedSurfaceUntilTheCraterOpens)
 {
     // The glass's glints cover five columns at either end of the row.
     const int nh = sablier::_nh(28);
-    for (double remaining : { 600.0, 599.7 }) { // ready, then the first thousandth of the run
-        const Image im = probe::picture(running(600, remaining));
+    struct Case {
+        double total, remaining;
+    };
+    // Ready, inside the first thousandth of the run, and at its exact end, where 132.867 / 133
+    // comes out a hair below 0.999.
+    for (Case c : { Case { 600, 600 }, Case { 600, 599.7 }, Case { 600, 599.4 }, Case { 133, 132.867 } }) {
+        const double remaining = c.remaining;
+        const Image im = probe::picture(running(c.total, remaining));
         for (int x = CX - nh + 5; x < CX + nh - 5; ++x)
             ASSERT_TRUE(probe::is(im, x, 28, HIGHLIGHT)) << remaining << " s left, column " << x;
     }

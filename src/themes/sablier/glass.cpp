@@ -13,6 +13,9 @@ namespace sablier {
 namespace {
 
     constexpr int LAST_ROW = BOT_Y - 1;
+    // A full glass stays flat for the first thousandth of the run. The progress is a quotient of
+    // seconds, so the margin keeps an exact thousandth, such as 599.4 s of 600 left, flat.
+    constexpr double CRATER_BELOW = 0.999 - 1e-9;
 
     double rows_area(const Widths& nhs, int y0, int y1, auto&& run_of)
     {
@@ -106,7 +109,7 @@ SandTables sand_tables(const Widths& nhs)
 Levels levels(const SandTables& tabs, double p)
 {
     Levels lv;
-    lv.d = p > 0 && p < 0.999 ? DIP : 0;
+    lv.d = p > 0 && p < CRATER_BELOW ? DIP : 0;
     lv.T = p > 0 ? _inv(lv.d > 0 ? std::span<const float>(tabs.tdip) : tabs.tflat, tabs.t_start, p * tabs.V)
                  : NECK + 2;
     lv.L = p < 1 ? _inv(tabs.tbot, tabs.b_start, (1 - p) * tabs.V) : tabs.b_start + double(tabs.tbot.size() - 1);
