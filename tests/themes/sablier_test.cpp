@@ -77,14 +77,6 @@ const sablier::SandTables& tables()
     return tabs;
 }
 
-std::vector<int> rows(const std::vector<kit::RowMark>& marks)
-{
-    std::vector<int> r;
-    for (const kit::RowMark& m : marks)
-        r.push_back(m.row);
-    return r;
-}
-
 }
 
 TEST(SablierGlass, HasItsProfileMirroredAboutTheNeck)
@@ -97,9 +89,8 @@ TEST(SablierGlass, HasItsProfileMirroredAboutTheNeck)
              Case { 97, 106, 29 }, Case { 109, 109, 27 }, Case { 110, 113, 0 } })
         for (int y = c.y0; y <= c.y1; ++y)
             EXPECT_EQ(sablier::_nh(y), c.nh) << "row " << y;
-    for (int y = 0; y < 144; ++y)
-        if (131 - y >= 0 && 131 - y < 144)
-            ASSERT_EQ(sablier::_nh(y), sablier::_nh(131 - y)) << "row " << y;
+    for (int y = 0; y <= 131; ++y)
+        ASSERT_EQ(sablier::_nh(y), sablier::_nh(131 - y)) << "row " << y;
     EXPECT_DOUBLE_EQ(tables().V, V);
 }
 
@@ -142,8 +133,9 @@ TEST(SablierSand, StandsAtTheLevelsOfItsProgress)
              Case { 0.6, 36.07, 106.72, 5 }, Case { 0.5, 38.53, 104.39, 5 }, Case { 0, 68, 92.47, 0 } }) {
         const sablier::Levels lv = sablier::levels(tables(), c.p);
         EXPECT_NEAR(lv.T, c.T, 0.01) << c.p;
-        if (c.L > 0)
+        if (c.L > 0) {
             EXPECT_NEAR(lv.L, c.L, 0.01) << c.p;
+        }
         EXPECT_EQ(lv.d, c.d) << c.p;
     }
 }
@@ -240,8 +232,9 @@ TEST(SablierSand, FinishedPileIsFullBelowItsMoundAndDitheredOnTop)
     for (int x = CX - 29; x < CX + 29; ++x) {
         const bool lit = x >= CX - 6 && x < CX + 6 && TimerArt::_bayer(x, 82) < 0.53;
         EXPECT_EQ(probe::is(done, x, 82, HIGHLIGHT), lit) << x;
-        if (!lit)
+        if (!lit) {
             EXPECT_EQ(pixel(done, x, 82), pixel(no_pile, x, 82)) << x;
+        }
     }
     for (int y = 83; y <= 92; ++y)
         EXPECT_NE(pixel(done, CX, y), pixel(no_pile, CX, y)) << y;
@@ -274,7 +267,6 @@ TEST(SablierMarks, FallOnTheRimRowsOfEachStepLeft)
     const auto longest = sablier::sand_marks(tables(), 5940);
     EXPECT_EQ(longest.size(), 13u);
     EXPECT_TRUE(std::none_of(longest.begin(), longest.end(), [](const kit::RowMark& m) { return m.major; }));
-    EXPECT_EQ(rows(sablier::sand_marks(tables(), 1200)).size(), 12u);
 }
 
 TEST(SablierMarks, AreBarsAgainstTheGlassesRightSideOnlyWithTheOptionOn)

@@ -1,9 +1,8 @@
 // The bath's small images: foam and soap bubbles, the rubber duckling in its poses, the towel,
 // and the duckling wrapped in it.
 
-#include "themes/bain/bain.h"
-
 #include "art/sprites.h"
+#include "themes/bain/bain.h"
 
 #include <cmath>
 

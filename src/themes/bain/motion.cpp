@@ -1,12 +1,12 @@
 // What moves in the bath: the whirlpool over the drain, the foam, the duckling, the drip, the
 // soap bubbles, the towel's flight and the finale's drops, twinkles and hearts.
 
-#include "themes/bain/bain.h"
-
 #include "art/sprites.h"
+#include "themes/bain/bain.h"
 #include "themes/kit/figure_kit.h"
 #include "themes/kit/twinkle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bain {
@@ -173,8 +173,8 @@ void _soap_bubbles(Pix& p, const BainLayers& L, const Moment& m)
             const Image& im = L.soap[i % 2];
             blend(p, im, x - im.width() / 2, y - im.height() / 2);
         } else if (ph < 0.95) {
-            for (auto [dx, dy] : { std::pair { 3, 0 }, { -3, 0 }, { 0, 3 }, { 0, -3 }, { 2, 2 }, { 2, -2 }, { -2, 2 },
-                     { -2, -2 } })
+            for (auto [dx, dy] :
+                { std::pair { 3, 0 }, { -3, 0 }, { 0, 3 }, { 0, -3 }, { 2, 2 }, { 2, -2 }, { -2, 2 }, { -2, -2 } })
                 p.px(x + dx, y + dy, WHITE.with_alpha(0.9f));
         }
     }

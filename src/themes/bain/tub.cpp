@@ -1,8 +1,7 @@
 // The tub's shape, its water and what is laid along the water line: the marks and the foam.
 
-#include "themes/bain/bain.h"
-
 #include "art/rng.h"
+#include "themes/bain/bain.h"
 
 #include <cmath>
 

@@ -2,9 +2,8 @@
 // the rest, so each level follows from inverting a table of areas per whole level: the levels
 // move slowly where a bulb is wide and fast near the neck.
 
-#include "themes/sablier/sablier.h"
-
 #include "art/numeric.h"
+#include "themes/sablier/sablier.h"
 
 #include <cmath>
 
@@ -110,8 +109,7 @@ Levels levels(const SandTables& tabs, double p)
 {
     Levels lv;
     lv.d = p > 0 && p < CRATER_BELOW ? DIP : 0;
-    lv.T = p > 0 ? _inv(lv.d > 0 ? std::span<const float>(tabs.tdip) : tabs.tflat, tabs.t_start, p * tabs.V)
-                 : NECK + 2;
+    lv.T = p > 0 ? _inv(lv.d > 0 ? std::span<const float>(tabs.tdip) : tabs.tflat, tabs.t_start, p * tabs.V) : NECK + 2;
     lv.L = p < 1 ? _inv(tabs.tbot, tabs.b_start, (1 - p) * tabs.V) : tabs.b_start + double(tabs.tbot.size() - 1);
     return lv;
 }

@@ -2,9 +2,8 @@
 // solid, and the difference up to the next whole level is dithered in proportion, in every row
 // where the two differ, so the fraction follows the crater wall and the mound's slope.
 
-#include "themes/sablier/sablier.h"
-
 #include "art/numeric.h"
+#include "themes/sablier/sablier.h"
 
 #include <cmath>
 

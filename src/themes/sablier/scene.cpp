@@ -1,10 +1,9 @@
 // The hourglass's still scene: a papered wall, the desk with a potted plant and a pile of books,
 // and the wooden hourglass with its empty glass; then the sand's texture and the glass's glints.
 
-#include "themes/sablier/sablier.h"
-
 #include "art/numeric.h"
 #include "themes/kit/leafy_scenery.h"
+#include "themes/sablier/sablier.h"
 
 #include <cmath>
 
@@ -75,8 +74,8 @@ namespace {
             int x, y;
             double r;
         };
-        for (Leaf l : { Leaf { 8, 11, 5 }, Leaf { 26, 9, 5 }, Leaf { 17, 5, 4.5 }, Leaf { 5, 21, 4.5 },
-                 Leaf { 29, 20, 4.5 } }) {
+        for (Leaf l :
+            { Leaf { 8, 11, 5 }, Leaf { 26, 9, 5 }, Leaf { 17, 5, 4.5 }, Leaf { 5, 21, 4.5 }, Leaf { 29, 20, 4.5 } }) {
             p.ellipse(l.x, l.y, l.r, 0.8 * l.r, Color::hex("5cb85c"));
             p.ellipse(l.x - 1, l.y - 1, 0.55 * l.r, 0.4 * l.r, Color::hex("8fdc6a"));
             p.px(l.x, l.y, stem);
