@@ -7,6 +7,7 @@
 
 namespace {
 
+using probe::expect_laid;
 using probe::pixel;
 
 TimerState stopped(double total, double remaining, double t = 0)
@@ -30,15 +31,6 @@ TimerState finished(double finish_t, double t)
     st.finish_t = finish_t;
     st.t = t;
     return st;
-}
-
-// The opaque pixels of rows y0 to y1 of im lie on the picture with im's top-left at (x, y).
-void expect_laid(const Image& picture, const Image& im, int x, int y, int y0, int y1)
-{
-    for (int iy = y0; iy <= y1; ++iy)
-        for (int ix = 0; ix < im.width(); ++ix)
-            if (im.pixel_unchecked(ix, iy)[3] == 255)
-                ASSERT_EQ(pixel(picture, x + ix, y + iy), pixel(im, ix, iy)) << ix << "," << iy;
 }
 
 int count_in(const Image& im, const Color& c, int x0, int x1, int y0, int y1)

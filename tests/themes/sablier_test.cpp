@@ -298,14 +298,8 @@ TEST(SablierFinale, ChickRisesFromBehindTheBooksAndSendsUpAHeart)
     const Image up = drawn(finished(2, t));
     const auto chick = Sprites::get_img("chick", "idle", Facing::Left, 2);
     const auto heart = Sprites::get_img("heart");
-    auto expect_laid = [&](const Image& sprite, int x0, int y0) {
-        for (int y = 0; y < sprite.height(); ++y)
-            for (int x = 0; x < sprite.width(); ++x)
-                if (sprite.pixel_unchecked(x, y)[3] == 255)
-                    ASSERT_EQ(pixel(up, x0 + x, y0 + y), pixel(sprite, x, y)) << x << "," << y;
-    };
-    expect_laid(*chick, 115, 72);
-    expect_laid(*heart, 124, 62);
+    probe::expect_laid(up, *chick, 115, 72, 0, chick->height() - 1);
+    probe::expect_laid(up, *heart, 124, 62, 0, heart->height() - 1);
 }
 
 TEST(SablierScene, LadybugRestsAtTheDeskUnlessTheTimerRunsOrHasFinished)
