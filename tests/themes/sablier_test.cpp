@@ -44,7 +44,7 @@ TimerState finished(double finish_t, double t)
 Image drawn(const TimerState& st)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(st.theme);
+    ArtTheme& theme = *art.theme_object(st.theme);
     theme.art = &art;
     auto layers = theme.build(st);
     theme.draw(st, *layers);
