@@ -18,9 +18,11 @@ const CatalogueCase THEMES[] = {
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
+    { { "sablier", "Sablier", 120, 0.6, true }, false },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
     { { "soleil", "Le soleil se couche", 170, 0.62, false }, true },
     { { "bonhomme", "Le bonhomme de neige", 180, 0.62, true }, false },
+    { { "bain", "Le bain du petit canard", 196, 0.6, false }, true },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
