@@ -111,8 +111,8 @@ namespace {
         struct RimDrip {
             int x, len;
         };
-        for (RimDrip d : { RimDrip { px0 + 3, int(std::floor(7 * e)) }, RimDrip { px0 + pw - 7, int(std::floor(3.5 * e)) },
-                 RimDrip { px0 + 11, int(std::floor(2 * e)) } }) {
+        for (RimDrip d : { RimDrip { px0 + 3, int(std::floor(7 * e)) },
+                 RimDrip { px0 + pw - 7, int(std::floor(3.5 * e)) }, RimDrip { px0 + 11, int(std::floor(2 * e)) } }) {
             if (d.len <= 0)
                 continue;
             p.rect(d.x - 1, 106, 4, d.len + 1, INK);

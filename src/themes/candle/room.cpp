@@ -315,7 +315,8 @@ Image _sky()
         int left, top, width;
     };
     const Color roof = hex("141632");
-    for (Roof r : { Roof { 0, 36, 9 }, Roof { 8, 33, 8 }, Roof { 15, 38, 10 }, Roof { 24, 34, 7 }, Roof { 30, 37, 8 } }) {
+    for (Roof r :
+        { Roof { 0, 36, 9 }, Roof { 8, 33, 8 }, Roof { 15, 38, 10 }, Roof { 24, 34, 7 }, Roof { 30, 37, 8 } }) {
         v.rect(r.left, r.top, r.width, H - r.top, roof);
         for (int k = 0; k < 3; ++k)
             v.rect(r.left + k, r.top - 3 + k, r.width - 2 * k, 1, roof);
