@@ -101,8 +101,9 @@ namespace {
 
         art->_set_base(L.base);
         if (st.finished) {
-            // The moonbeam comes in 2 of 16 pixels at a time, every 0.3 s from 1.5 s on.
-            const int k = std::clamp(trunc_int((ft - 1.2) / 0.3), 0, 8);
+            // The moonbeam comes in 2 of 16 pixels at a time, every 0.3 s from 1.5 s on; the
+            // tolerance keeps each step on its own time, 3.3 s included.
+            const int k = std::clamp(trunc_int((ft - 1.2) / 0.3 + 1e-9), 0, 8);
             const Rect all = { 0, 0, S, S };
             if (k == 8)
                 canvas.blit_rect(L.moon, all, 0, 0);

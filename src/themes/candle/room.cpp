@@ -268,11 +268,11 @@ Image _tinted(const Image& im, Light mode)
 {
     // Each channel takes one of 256 values: map them once.
     std::array<std::array<uint8_t, 256>, 3> lut;
-    for (int ch = 0; ch < 3; ++ch)
-        for (int v = 0; v < 256; ++v) {
-            const float u = mapped(v / 255.0f, TINTS[int(mode)][ch]);
-            lut[ch][v] = uint8_t(std::lround(std::clamp(u, 0.0f, 1.0f) * 255));
-        }
+    for (int v = 0; v < 256; ++v) {
+        const auto mapped = _tint(Color::from_rgba8(uint8_t(v), uint8_t(v), uint8_t(v)), mode).to_rgba8();
+        for (int ch = 0; ch < 3; ++ch)
+            lut[ch][v] = mapped[ch];
+    }
     Image out = im;
     auto& bytes = out.data();
     for (size_t i = 0; i < bytes.size(); i += 4)
