@@ -16,9 +16,11 @@ const CatalogueCase THEMES[] = {
     { { "sheep", "Mouton & prairie", 20, 0.62, false }, true },
     { { "rabbit", "Lapin & carotte", 30, 0.62, true }, false },
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
+    { { "candle", "Bougie", 60, 0.6, false }, true },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "bougies", "Les bougies d'anniversaire", 194, 0.55, true }, false },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 

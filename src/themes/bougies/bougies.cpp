@@ -16,6 +16,7 @@ namespace {
         int k; // candles gone: the current one while running, n once finished
         double e; // share of the current part gone
         double per; // seconds a part lasts
+        double since; // seconds since the current part began
     };
 
     Parts parts_of(const TimerState& st)
@@ -23,12 +24,12 @@ namespace {
         const int n = TimerArt::slices(st.total);
         const double per = st.total / n;
         if (st.finished)
-            return { n, n, 0, per };
+            return { n, n, 0, per, 0 };
         // From the elapsed seconds, so that a part ends exactly when its seconds have gone.
-        const double gone = st.total > 0 ? std::clamp(st.total - st.remaining, 0.0, st.total) * n / st.total
-                                         : n * (1 - TimerArt::_progress(st));
+        const double elapsed = std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
+        const double gone = st.total > 0 ? elapsed * n / st.total : n * (1 - TimerArt::_progress(st));
         const int k = std::min(trunc_int(gone), n - 1);
-        return { n, k, gone - k, per };
+        return { n, k, gone - k, per, elapsed - k * per };
     }
 
     std::string subtitle_for(const TimerState& st, const Parts& at)
@@ -36,7 +37,7 @@ namespace {
         if (st.finished)
             return st.finish_t > 1.2 ? "Joyeux anniversaire !" : "Toutes les bougies sont éteintes !";
         const int lit = at.n - at.k;
-        if (st.running && at.k > 0 && at.e * at.per < 2.5)
+        if (st.running && at.k > 0 && at.since < 2.5)
             return "Pfff… une bougie s'éteint !";
         if (lit == 1)
             return "Plus qu'une bougie allumée !";
@@ -127,7 +128,7 @@ void BougiesTheme::draw(const TimerState& st, ThemeLayers& layers)
             }
         }
     if (at.k > 0) {
-        const double s = st.finished ? st.finish_t : at.e * at.per;
+        const double s = st.finished ? st.finish_t : at.since;
         const Vec2 slot = L.slots[at.k - 1];
         _smoke(p, { slot.x, slot.y - 9 }, s);
     }
