@@ -142,10 +142,16 @@ std::vector<ThemeGroup> TimerArt::theme_groups()
     return groups;
 }
 
-bool TimerArt::has_theme(std::string_view id)
+const ThemeEntry* TimerArt::theme_entry(std::string_view id)
 {
     const auto& rows = theme_list();
-    return std::any_of(rows.begin(), rows.end(), [id](const ThemeEntry& e) { return e.id == id; });
+    auto found = std::find_if(rows.begin(), rows.end(), [id](const ThemeEntry& e) { return e.id == id; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+bool TimerArt::has_theme(std::string_view id)
+{
+    return theme_entry(id) != nullptr;
 }
 
 bool TimerArt::is_calm(std::string_view id)
