@@ -98,11 +98,8 @@ TEST(BougiesCandles, CurrentOneMeltsFromWholeToSevenRowsThenIsAStub)
     };
     // Three parts of 60 s.
     const Case cases[] = {
-        { 180, { 28, 28, 28 } },
-        { 150, { 18, 28, 28 } }, // half of the first part gone
-        { 120.01, { 7, 28, 28 } },
-        { 120, { 6, 28, 28 } },
-        { 30, { 6, 6, 18 } },
+        { 180, { 28, 28, 28 } }, { 150, { 18, 28, 28 } }, // half of the first part gone
+        { 120.01, { 7, 28, 28 } }, { 120, { 6, 28, 28 } }, { 30, { 6, 6, 18 } },
         { 0, { 6, 6, 7 } }, // the last instant, still running
     };
     const auto slots = bougies::_slots(3);
@@ -134,17 +131,13 @@ TEST(BougiesParts, SliceCountsTheCandlesGoneExactlyAtEachPartsEnd)
         int slice;
     };
     const Case cases[] = {
-        { 600, 600, 0 },
-        { 600, 540.001, 0 },
-        { 600, 540, 1 }, // exactly one part of 60 s gone
-        { 600, 60, 9 },
-        { 600, 0, 9 }, // the last candle still burns until the end
+        { 600, 600, 0 }, { 600, 540.001, 0 }, { 600, 540, 1 }, // exactly one part of 60 s gone
+        { 600, 60, 9 }, { 600, 0, 9 }, // the last candle still burns until the end
         { 60, 1, 0 }, // one candle: no part sound during the run
         { 90, 45, 1 }, // two parts of 45 s
         { 1500, 1375, 1 }, // twelve parts of 125 s
         { 5940, 5445, 1 }, // twelve parts of 495 s
-        { 5940, 5445.5, 0 },
-        { 0, 0, 0 }, // a routine step of no seconds
+        { 5940, 5445.5, 0 }, { 0, 0, 0 }, // a routine step of no seconds
     };
     TimerArt art;
     for (const Case& c : cases) {

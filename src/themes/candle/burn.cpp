@@ -136,22 +136,34 @@ void _glow(Image& canvas, const Image& mid, const Image& lit, Vec2 f, double R)
     const int y0 = std::max(0, trunc_int(f.y - V * R) - 1), y1 = std::min(S, trunc_int(f.y + V * R) + 2);
     for (int y = y0; y < y1; ++y) {
         const double dy = (y + 0.5 - f.y) / V;
-        for (const Band& b : bands)
-            // Eight nested ovals, each denser than the one round it, the innermost whole.
+        auto copy = [&](const Image& picture, int xa, int xb, int k) {
+            if (xb <= xa)
+                return;
+            const Rect span = { xa, y, xb - xa, 1 };
+            if (k == 8)
+                canvas.blit_rect(picture, span, xa, y);
+            else
+                canvas.blit_rect_mask(picture, masks[2 * k], span, xa, y);
+        };
+        for (const Band& b : bands) {
+            // Eight nested ovals, each denser than the one round it, the innermost whole. The
+            // masks nest too, so each pixel needs only the copy of the innermost oval holding
+            // it: spans 1 to 8 of the row, an empty one where an oval misses the row.
+            std::array<int, 9> xa {}, xb {};
             for (int k = 1; k <= 8; ++k) {
                 const double r = b.r_out - (b.r_out - b.r_in) * (k - 1) / 7;
-                if (r * r - dy * dy <= 0)
-                    continue;
-                const double hw = std::sqrt(r * r - dy * dy);
-                const int xa = std::max(0, round_int(f.x - hw)), xb = std::min(S, round_int(f.x + hw));
-                if (xb <= xa)
-                    continue;
-                const Rect span = { xa, y, xb - xa, 1 };
-                if (k == 8)
-                    canvas.blit_rect(b.picture, span, xa, y);
-                else
-                    canvas.blit_rect_mask(b.picture, masks[2 * k], span, xa, y);
+                const double hw = r * r - dy * dy > 0 ? std::sqrt(r * r - dy * dy) : -1;
+                xa[k] = std::max(0, round_int(f.x - hw));
+                xb[k] = std::min(S, round_int(f.x + hw));
+                if (hw < 0 || xb[k] <= xa[k])
+                    xa[k] = xb[k] = k > 1 ? xa[k - 1] : 0;
             }
+            for (int k = 1; k < 8; ++k) {
+                copy(b.picture, xa[k], xa[k + 1], k);
+                copy(b.picture, xb[k + 1], xb[k], k);
+            }
+            copy(b.picture, xa[8], xb[8], 8);
+        }
     }
 }
 
