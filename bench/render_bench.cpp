@@ -47,7 +47,7 @@ void bench_render(benchmark::State& state, std::string id)
 void bench_build(benchmark::State& state, std::string id)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(id);
+    ArtTheme& theme = *art.theme_object(id);
     TimerState st = running_state(id);
     for (auto _ : state)
         benchmark::DoNotOptimize(build_with(art, theme, st));

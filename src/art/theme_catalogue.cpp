@@ -170,10 +170,10 @@ int TimerArt::slices(double total)
     return int(std::clamp(n, 1.0, 12.0));
 }
 
-ArtTheme* TimerArt::_ext_theme(std::string_view id)
+ArtTheme* TimerArt::theme_object(std::string_view id)
 {
-    auto found = _ext.find(id);
-    if (found != _ext.end())
+    auto found = m_themes.find(id);
+    if (found != m_themes.end())
         return found->second.get();
     theme_list();
     const Factory* make = module_for(id);
@@ -183,6 +183,6 @@ ArtTheme* TimerArt::_ext_theme(std::string_view id)
     if (!theme)
         return nullptr;
     ArtTheme* raw = theme.get();
-    _ext.emplace(std::string(id), std::move(theme));
+    m_themes.emplace(std::string(id), std::move(theme));
     return raw;
 }

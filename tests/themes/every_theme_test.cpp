@@ -143,7 +143,7 @@ std::string describe(const TimerState& st)
 
 class EveryTheme : public testing::TestWithParam<std::string> {
 protected:
-    CountingTheme& counted(TimerArt& art) { return static_cast<CountingTheme&>(*art._ext_theme(GetParam())); }
+    CountingTheme& counted(TimerArt& art) { return static_cast<CountingTheme&>(*art.theme_object(GetParam())); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryTheme, testing::ValuesIn(registered_ids()),
