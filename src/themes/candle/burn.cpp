@@ -33,6 +33,13 @@ namespace {
         return std::min(int(std::floor(d.start + d.growth * c.e)), hcl - 3);
     }
 
+    // The row of the wick's tip: a candle burnt down to its last three rows is a puddle, and
+    // the wick stands in it at one height.
+    int wick_tip(int top)
+    {
+        return std::min(top, 102) - 3;
+    }
+
     struct WaxColours {
         Color accent, l1, l2, pool;
     };
@@ -64,7 +71,7 @@ namespace {
     }
 
     void draw_body(Pix& p, const CandleShape& c, const Image& tex, const std::vector<TickMark>& marks,
-        const WaxColours& w, double t, bool bead)
+        const WaxColours& w, double t, Motion motion)
     {
         const int top = c.top, hcl = CB - top;
         if (hcl < 1)
@@ -88,7 +95,7 @@ namespace {
         // A bead runs down the longest drip in 2 s, every 2.5 s.
         const int ln = drip_length(DRIPS[BEAD_DRIP], c);
         const double ph = posmod(0.4 * t, 1);
-        if (bead && ln > 3 && ph < 0.8)
+        if (motion == Motion::Lively && ln > 3 && ph < 0.8)
             p.px(X0 + DRIPS[BEAD_DRIP].offset, top + 1 + int(std::floor(ph / 0.8 * ln)),
                 Color::white().lerp(w.l2, 0.3f));
         for (const TickMark& m : marks) {
@@ -183,17 +190,11 @@ std::vector<TickMark> _tick_marks(double total)
     return marks;
 }
 
-int _wick_tip(int top)
-{
-    // A candle burnt down to its last three rows is a puddle, the wick standing in it.
-    return std::min(top, 102) - 3;
-}
-
 void _draw_candle(Pix& p, const CandleShape& c, const Image& tex, const std::vector<TickMark>& marks,
-    const Color& accent, double t, bool bead, double ember)
+    const Color& accent, double t, Motion motion, double ember)
 {
     const WaxColours w = { accent, accent.lightened(0.3f), accent.lightened(0.5f), accent.lightened(0.38f) };
-    draw_body(p, c, tex, marks, w, t, bead);
+    draw_body(p, c, tex, marks, w, t, motion);
     draw_pool(p, c.e, w);
     if (CB - c.top < 4) {
         p.ellipse(72.5, 103.5, 8.5, 3.2, INK);
@@ -201,7 +202,7 @@ void _draw_candle(Pix& p, const CandleShape& c, const Image& tex, const std::vec
         p.rect(67, 102, 4, 1, w.l2);
     }
     // The wick bends to the right at its tip, where the ember glows.
-    const int tip = _wick_tip(c.top);
+    const int tip = wick_tip(c.top);
     p.rect(WICK_X, tip, 1, 4, INK);
     p.px(WICK_X + 1, tip, INK);
     if (ember > 0) {
@@ -210,12 +211,12 @@ void _draw_candle(Pix& p, const CandleShape& c, const Image& tex, const std::vec
     }
 }
 
-void _flame(Pix& p, int by, double t, double sc, bool calm)
+void _flame(Pix& p, int by, double t, double sc, Motion motion)
 {
     const int H = round_int((15 + 1.2 * std::sin(11 * t) + 0.9 * std::sin(17.3 * t + 0.5)) * sc);
     if (H < 2)
         return;
-    const double amp = calm ? 0.5 : 1.2, wmax = 3.7 * (0.6 + 0.4 * sc);
+    const double amp = motion == Motion::Calm ? 0.5 : 1.2, wmax = 3.7 * (0.6 + 0.4 * sc);
     for (int i = 0; i < H; ++i) {
         const int y = by - H + 1 + i;
         const double u = double(i) / (H - 1);
@@ -236,7 +237,7 @@ void _flame(Pix& p, int by, double t, double sc, bool calm)
         if (w > 2.2 && u > 0.38)
             inner(2, u < 0.86 ? Color::hex("fff8dc") : Color::hex("8fb0ff"));
     }
-    if (!calm && std::sin(5.3 * t) > 0.6)
+    if (motion == Motion::Lively && std::sin(5.3 * t) > 0.6)
         p.px(WICK_X + round_int(amp * std::sin(6.5 * t)), by - H - 1, Color(1, 0.55f, 0.15f, 0.8f));
 }
 

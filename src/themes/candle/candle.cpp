@@ -36,10 +36,10 @@ namespace {
         return room;
     }
 
-    const char* subtitle_for(double p, bool finished, double ft)
+    const char* subtitle_for(const TimerState& st, double p)
     {
-        if (finished)
-            return ft < 1.5 ? "Pfff… la flamme s'éteint." : "Chut… c'est fini. Bonne nuit !";
+        if (st.finished)
+            return st.finish_t < 1.5 ? "Pfff… la flamme s'éteint." : "Chut… c'est fini. Bonne nuit !";
         if (p > 0.66)
             return "La bougie brille…";
         if (p > 0.25)
@@ -58,7 +58,7 @@ namespace {
         void draw(const TimerState& st, ThemeLayers& layers) override;
 
     private:
-        void draw_stars(double t, bool finished);
+        void draw_stars(const TimerState& st);
         // Whether the cat lies inside the dim light of the flame at (fx, fy) with radius R.
         static int _level(Vec2 f, double R);
         void draw_cat(const CandleLayers& L, double t, int level);
@@ -111,27 +111,28 @@ namespace {
                 canvas.blit_rect_mask(L.moon, kit::dither_masks()[2 * k], all, 0, 0);
         }
         _glow(canvas, L.mid, L.lit, f, R);
-        draw_stars(t, st.finished);
+        draw_stars(st);
         if (st.finished && ft > 2.4 && std::sin(1.3 * t) > -0.6)
             blit_c(L.moon_halo, MOON);
         if (flame_scale > 0)
             blit_c(L.halo[int(posmod(std::floor(10 * t), 2))], { FLAME_AXIS, top - 7.0 });
         const double ember = !st.finished ? 1 : std::max(0.0, 1 - ft / 2.5);
-        _draw_candle(art->pix, { top, 1 - p }, L.tex, L.marks, st.accent, t, st.running, ember);
+        const Motion motion = st.running ? Motion::Lively : Motion::Calm;
+        _draw_candle(art->pix, { top, 1 - p }, L.tex, L.marks, st.accent, t, motion, ember);
         if (flame_scale > 0)
-            _flame(art->pix, top - 3, t, flame_scale, !st.running);
+            _flame(art->pix, top - 3, t, flame_scale, motion);
         if (st.finished)
             _smoke(art->pix, top - 4, t, ft);
         draw_cat(L, t, st.finished && ft >= 1 ? 0 : _level(f, R));
-        art->info.subtitle = subtitle_for(p, st.finished, ft);
+        art->info.subtitle = subtitle_for(st, p);
     }
 
-    void CandleTheme::draw_stars(double t, bool finished)
+    void CandleTheme::draw_stars(const TimerState& st)
     {
         Pix& pix = art->pix;
         const Color glint(1, 0.95f, 0.75f, 0.6f);
         for (int i = 0; i < int(STARS.size()); ++i) {
-            const double s = std::sin((1.7 + 0.3 * i) * t + 2.1 * i) + (finished ? 0.35 : 0);
+            const double s = std::sin((1.7 + 0.3 * i) * st.t + 2.1 * i) + (st.finished ? 0.35 : 0);
             const int x = int(STARS[i].x), y = int(STARS[i].y);
             if (s > 0.2)
                 pix.px(x, y, Color::hex("fff6d0"));

@@ -73,13 +73,15 @@ struct CandleShape {
     double e; // the share of the run gone
 };
 
-// Body, top surface, drips, running bead, marks, wax pool, puddle, wick and ember.
+// While the timer runs the flame sways and throws sparks and a bead runs down a drip; ready,
+// paused or finished, all is calm.
+enum class Motion { Calm, Lively };
+
+// Body, top surface, drips, the bead, marks, wax pool, puddle, wick and its ember at alpha ember.
 void _draw_candle(Pix& p, const CandleShape& c, const Image& tex, const std::vector<TickMark>& marks,
-    const Color& accent, double t, bool bead, double ember);
-// The row of the wick's tip: the puddle of a burnt-down candle holds the wick at one height.
-int _wick_tip(int top);
-// The teardrop flame with its base on row by, scaled by sc; calm sways less and throws no spark.
-void _flame(Pix& p, int by, double t, double sc, bool calm);
+    const Color& accent, double t, Motion motion, double ember);
+// The teardrop flame with its base on row by, scaled by sc.
+void _flame(Pix& p, int by, double t, double sc, Motion motion);
 // The thread of smoke rising from row y0, ft seconds after the end.
 void _smoke(Pix& p, int y0, double t, double ft);
 

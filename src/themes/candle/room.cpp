@@ -42,9 +42,12 @@ namespace {
         }
     }
 
+    enum class Side { Left, Right };
+
     // A curtain hanging from the rod, gathered by its tie-back round row 46.
-    void _curtain(Pix& p, int x, bool left)
+    void _curtain(Pix& p, int x, Side side)
     {
+        const bool left = side == Side::Left;
         for (int y = 6; y < 76; ++y) {
             const double pinch = 1 - 0.45 * std::exp(-std::pow((y - 46) / 7.0, 2));
             const int w = round_int(11 * pinch);
@@ -77,8 +80,8 @@ namespace {
         p.rect(4, 60, 50, 5, Color::hex("6e4630"));
         p.rect(5, 60, 48, 3, Color::hex("ecc79a"));
         p.rect(5, 60, 48, 1, Color::hex("fbe2bc"));
-        _curtain(p, 2, true);
-        _curtain(p, 49, false);
+        _curtain(p, 2, Side::Left);
+        _curtain(p, 49, Side::Right);
         p.rect(0, 5, 62, 2, Color::hex("6e4630"));
         p.rect(0, 5, 62, 1, Color::hex("a8754e"));
         p.disc(61, 6, 2.2, Color::hex("c48a3a"));
