@@ -76,6 +76,16 @@ double TimerArt::_progress(const TimerState& st)
     return clamp01(st.remaining / std::max(st.total, 0.001));
 }
 
+double TimerArt::_elapsed(const TimerState& st)
+{
+    return clamp01((st.total - st.remaining) / std::max(st.total, 0.001));
+}
+
+int TimerArt::_part(const TimerState& st, int n)
+{
+    return std::clamp(int(std::floor(_elapsed(st) * n + 1e-6)), 0, n - 1);
+}
+
 Vec2 TimerArt::_polar(double frac, double r)
 {
     return { C - std::sin(TAU * frac) * r, C - std::cos(TAU * frac) * r };

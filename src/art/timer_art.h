@@ -59,6 +59,12 @@ public:
 
     // --- disc geometry ---
     static double _progress(const TimerState& st);
+    // The fraction of the run gone, 0 to 1, taken from the seconds elapsed so that a decision at
+    // a whole second (a third of 600 s gone) falls exactly there.
+    static double _elapsed(const TimerState& st);
+    // Which of n equal parts of the run is under way, 0 to n - 1: part j begins as soon as
+    // j * total / n seconds have gone (to a millionth of a part, for totals that do not divide).
+    static int _part(const TimerState& st, int n);
     static Vec2 _polar(double frac, double r);
     // Offset of the centre of pixel (x, y) from the picture centre.
     static Vec2 _from_centre(int x, int y) { return { x + 0.5 - C, y + 0.5 - C }; }

@@ -358,10 +358,10 @@ namespace {
         Cake::_balloons(art->pix, L, st.t, st.finished);
 
         // One slice per guest; the renderer's caller chimes when `slice` grows.
-        const double p = TimerArt::_progress(st), eaten = 1 - p;
+        const double p = TimerArt::_progress(st);
         const int n = L.n;
-        const int k = st.finished ? n : std::min(int(std::floor(eaten * n)), n - 1);
-        const double es = st.finished ? 0.0 : (eaten * n - k) * st.total / n;
+        const int k = st.finished ? n : TimerArt::_part(st, n);
+        const double es = st.finished ? 0.0 : std::max(0.0, st.total - st.remaining - k * st.total / n);
         art->info.slice = k;
 
         if (st.finished) {
