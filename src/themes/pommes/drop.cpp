@@ -17,10 +17,8 @@ Parts parts(const TimerState& st)
         r.k = r.n;
         return r;
     }
-    const double gone = st.total > 0 ? std::clamp(st.total - st.remaining, 0.0, st.total) / st.total : 1;
-    const double done = gone * r.n;
-    r.k = std::min(int(std::floor(done)), r.n - 1);
-    r.e = done - r.k;
+    r.k = TimerArt::_part(st, r.n);
+    r.e = std::max(0.0, TimerArt::_elapsed(st) * r.n - r.k);
     return r;
 }
 

@@ -39,7 +39,6 @@ struct Parts {
     int n = 1, k = 0;
     double e = 0, per = 0;
 };
-// Counted from the seconds gone, so a part begins exactly when its share of the run is over.
 Parts parts(const TimerState& st);
 
 // --- the scene ---
