@@ -19,6 +19,8 @@ const CatalogueCase THEMES[] = {
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "glace", "La glace qui fond", 160, 0.6, false }, true },
+    { { "pommes", "Les pommes tombent", 192, 0.55, true }, false },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
