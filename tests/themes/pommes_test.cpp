@@ -221,8 +221,8 @@ TEST(PommesNumbers, AreAllTheTickOptionAdds)
     off.show_ticks = false;
     const auto places = pommes::slots(10);
     probe::expect_differences_only(probe::picture(pommes_at(600)), probe::picture(off), [&](int x, int y) {
-        return std::any_of(places.begin(), places.end(),
-            [&](Vec2 c) { return std::abs(x - c.x) <= 3 && y >= c.y && y <= c.y + 4; });
+        return std::any_of(
+            places.begin(), places.end(), [&](Vec2 c) { return std::abs(x - c.x) <= 3 && y >= c.y && y <= c.y + 4; });
     });
 
     TimerState yellow = pommes_at(60, 60);

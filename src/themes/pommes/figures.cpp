@@ -79,8 +79,8 @@ namespace {
 
     const char* hog_key(HogPose pose)
     {
-        static constexpr std::array<const char*, 5> KEYS = { "hog_idle", "hog_blink", "hog_happy", "hog_look",
-            "hog_walk" };
+        static constexpr std::array<const char*, 5> KEYS
+            = { "hog_idle", "hog_blink", "hog_happy", "hog_look", "hog_walk" };
         return KEYS[int(pose)];
     }
 

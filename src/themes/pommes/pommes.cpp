@@ -127,8 +127,8 @@ int PommesTheme::draw_crown(const PommesLayers& L, double t)
     const double g = std::sin(0.7 * t) + 0.4 * std::sin(1.9 * t);
     const int ox = g > 1.0 ? 1 : g < -1.1 ? -1 : 0;
     p.blit(L.crown, trunc_int(CROWN.x) - 50 + ox, trunc_int(CROWN.y) - 43);
-    static constexpr std::array<Vec2, 6> SPOTS = { { { 8, 52 }, { 92, 46 }, { 30, 8 }, { 74, 10 }, { 18, 74 },
-        { 84, 72 } } };
+    static constexpr std::array<Vec2, 6> SPOTS
+        = { { { 8, 52 }, { 92, 46 }, { 30, 8 }, { 74, 10 }, { 18, 74 }, { 84, 72 } } };
     for (int i = 0; i < 6; ++i) {
         const bool on = std::sin(2.3 * t + 1.7 * i) > 0.3;
         const int x = trunc_int(SPOTS[i].x) + ox + (on ? 1 : 0), y = trunc_int(SPOTS[i].y);
@@ -191,8 +191,7 @@ void PommesTheme::draw_pie(const PommesLayers& L, double t, double dt)
         const double r = 3 + 16 * dt;
         for (int i = 0; i < 8; ++i) {
             const double a = i * TAU / 8 + 3 * dt;
-            p.rect(trunc_int(24 + r * std::cos(a)), trunc_int(128 + 0.6 * r * std::sin(a)), 2, 2,
-                Color(1, 1, 1, 0.9f));
+            p.rect(trunc_int(24 + r * std::cos(a)), trunc_int(128 + 0.6 * r * std::sin(a)), 2, 2, Color(1, 1, 1, 0.9f));
         }
         return;
     }

@@ -26,8 +26,8 @@ inline constexpr int GY = 121; // the row where fallen apples lie
 inline constexpr int HX = 86, HY = 117; // the hedgehog's home
 inline constexpr int BX = 120, BR = 108; // the basket's centre column and the pile's base row
 inline constexpr double SPEED = 30; // the hedgehog's walk, in px/s
-inline constexpr std::array<Color, 5> LEAF = { Color::hex("b6e36c"), Color::hex("86cc4c"), Color::hex("5fae3c"),
-    Color::hex("468f35"), Color::hex("33702f") };
+inline constexpr std::array<Color, 5> LEAF
+    = { Color::hex("b6e36c"), Color::hex("86cc4c"), Color::hex("5fae3c"), Color::hex("468f35"), Color::hex("33702f") };
 inline constexpr Color SHADOW = Color(0.1f, 0.25f, 0.08f);
 
 // Red for a green accent, which the leaves would swallow; else the accent.

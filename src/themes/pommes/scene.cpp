@@ -47,8 +47,8 @@ namespace {
         struct Mark {
             int x, y, h;
         };
-        for (Mark m : { Mark { 15, 16, 7 }, Mark { 22, 20, 9 }, Mark { 18, 32, 6 }, Mark { 24, 38, 5 },
-                 Mark { 14, 42, 4 } })
+        for (Mark m :
+            { Mark { 15, 16, 7 }, Mark { 22, 20, 9 }, Mark { 18, 32, 6 }, Mark { 24, 38, 5 }, Mark { 14, 42, 4 } })
             p.rect(m.x, m.y, 1, m.h, DARK);
         p.disc(23, 27, 2, DARK);
         p.px(23, 26, Color::hex("3e2818"));
@@ -142,9 +142,9 @@ Image crown()
     struct Blob {
         double x, y, r;
     };
-    static constexpr std::array<Blob, 13> BLOBS = { { { 50, 24, 20 }, { 30, 30, 18 }, { 70, 30, 18 },
-        { 17, 49, 15 }, { 83, 49, 15 }, { 36, 47, 20 }, { 64, 47, 20 }, { 50, 40, 22 }, { 24, 64, 14 },
-        { 76, 64, 14 }, { 50, 64, 18 }, { 38, 13, 11 }, { 62, 13, 11 } } };
+    static constexpr std::array<Blob, 13> BLOBS = { { { 50, 24, 20 }, { 30, 30, 18 }, { 70, 30, 18 }, { 17, 49, 15 },
+        { 83, 49, 15 }, { 36, 47, 20 }, { 64, 47, 20 }, { 50, 40, 22 }, { 24, 64, 14 }, { 76, 64, 14 }, { 50, 64, 18 },
+        { 38, 13, 11 }, { 62, 13, 11 } } };
     constexpr int W = 100, H = 86;
     Image im(W, H);
     // The LEAF shade of every pixel, -1 where the crown is clear.
