@@ -197,7 +197,7 @@ namespace {
                 = { double(round_int(feet.x - Figure::ANCHOR.x)), double(round_int(feet.y - lift - Figure::ANCHOR.y)) };
             tail(pix, tl + (look.flip ? Vec2 { 36, 37 } : Vec2 { 9, 37 }), look.flip ? -1 : 1, t, wag);
             kit::ground_shadow(pix, feet + Vec2 { 1, 1 }, 12, 2.6, SHADOW, 0.22);
-            pix.blit(*_mc.get(look), int(tl.x), int(tl.y));
+            pix.blit(*m_figure.get(look), int(tl.x), int(tl.y));
             return tl;
         }
 
@@ -297,7 +297,7 @@ namespace {
             }
         }
 
-        Figure _mc; // the looks do not carry the accent, so they outlive every build
+        Figure m_figure; // the looks do not carry the accent, so they outlive every build
     };
 
     const bool registered = ThemeRegistry::add("mouse", [] { return std::make_unique<MouseTheme>(); });

@@ -210,7 +210,7 @@ namespace {
 
         std::unique_ptr<ThemeLayers> build(const TimerState& st) override
         {
-            _sc.reset(st.accent);
+            m_figure.reset(st.accent);
             auto L = std::make_unique<SheepLayers>();
             Rng rng(11);
             Pix canvas;
@@ -264,7 +264,7 @@ namespace {
         {
             Pix& pix = art->pix;
             kit::ground_shadow(pix, feet + Vec2 { 0, 1 }, shadow_rx, 2.4, GRASS_SHADOW, 0.25);
-            auto im = _sc.get(look);
+            auto im = m_figure.get(look);
             double s = Figure::scale(look.lamb), fx = Figure::feet(look.lamb).x;
             int x = round_int(look.flip ? feet.x - (im->width() - fx) : feet.x - fx);
             int y = round_int(feet.y - lift - 42 * s) - 1;
@@ -376,7 +376,7 @@ namespace {
                 }
         }
 
-        Figure _sc; // carries the accent of the last build
+        Figure m_figure; // carries the accent of the last build
     };
 
     const bool registered = ThemeRegistry::add("sheep", [] { return std::make_unique<SheepTheme>(); });
