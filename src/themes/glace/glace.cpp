@@ -38,9 +38,9 @@ GlaceTheme::GlaceTheme()
 
 std::unique_ptr<ThemeLayers> GlaceTheme::build(const TimerState& st)
 {
-    _scache.clear();
-    _pcache.clear();
-    _accent = st.accent;
+    m_scoops.clear();
+    m_puddles.clear();
+    m_accent = st.accent;
     auto L = std::make_unique<GlaceLayers>();
     L->base = beach(far_col(st.accent), st.show_ticks, st.total);
     L->cone = cone_img();
@@ -55,17 +55,17 @@ std::unique_ptr<ThemeLayers> GlaceTheme::build(const TimerState& st)
 const Image& GlaceTheme::_scoop_img(int scoop, int h)
 {
     const std::string key = std::to_string(scoop) + "|" + std::to_string(h);
-    auto found = _scache.find(key);
-    if (found == _scache.end())
-        found = _scache.emplace(key, scoop_img(scoop, h, _accent)).first;
+    auto found = m_scoops.find(key);
+    if (found == m_scoops.end())
+        found = m_scoops.emplace(key, scoop_img(scoop, h, m_accent)).first;
     return found->second;
 }
 
 const Image& GlaceTheme::_puddle_img(int q)
 {
-    auto found = _pcache.find(q);
-    if (found == _pcache.end())
-        found = _pcache.emplace(q, puddle_img(q, _accent)).first;
+    auto found = m_puddles.find(q);
+    if (found == m_puddles.end())
+        found = m_puddles.emplace(q, puddle_img(q, m_accent)).first;
     return found->second;
 }
 
@@ -77,7 +77,7 @@ void GlaceTheme::draw(const TimerState& st, ThemeLayers& layers)
     const auto h = heights(p);
     const bool running = st.running && !st.finished;
     art->_set_base(L.base);
-    _accent = st.accent;
+    m_accent = st.accent;
     draw_sea(L, st.t);
     draw_pennant(st.t);
     draw_puddle(st, m);
@@ -121,7 +121,7 @@ void GlaceTheme::draw_pennant(double t)
         const int wv = round_int(1.5 * (j / 6.0) * std::sin(6 * t - 0.8 * j));
         const int rows = 4 - j / 3, top = 22 + wv;
         p.px(136 + j, top - 1, INK);
-        p.rect(136 + j, top, 1, rows, _accent);
+        p.rect(136 + j, top, 1, rows, m_accent);
         p.px(136 + j, top + rows, INK);
     }
 }
@@ -139,7 +139,7 @@ void GlaceTheme::draw_tip_drop(double m, double t)
     const double ph = posmod(0.9 * t, 1);
     if (ph < 0.45) {
         p.rect(CX - 1, PUDDLE_Y - 1, 3, 3, INK);
-        p.px(CX, PUDDLE_Y, m <= 0.5 ? VANILLA : _accent);
+        p.px(CX, PUDDLE_Y, m <= 0.5 ? VANILLA : m_accent);
         return;
     }
     const double rr = 1.5 + 14 * (ph - 0.45);
@@ -160,7 +160,7 @@ std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m
     for (int i = 0; i < 3; ++i) {
         if (h[i] == 0) {
             if (i == ACCENT_SCOOP)
-                cone_drips(p, m, _accent, t, running);
+                cone_drips(p, m, m_accent, t, running);
             break;
         }
         const Scoop& s = SCOOPS[i];
@@ -170,12 +170,12 @@ std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m
             const double mi = clamp01(1 - double(h[i]) / s.full);
             const int wob = running ? int(posmod(std::floor(3 * t) + i, 2)) : 0;
             drip(p, i == VANILLA_SCOOP ? 54 : 65, bottom - 3, int(std::floor(3 + 7 * smoothstep(0.05, 0.6, mi))),
-                flavour(i, _accent), wob);
+                flavour(i, m_accent), wob);
         }
         const Image& im = _scoop_img(i, hh);
         p.blit(im, CX - im.width() / 2, bottom - hh - 1);
         if (i == ACCENT_SCOOP)
-            cone_drips(p, m, _accent, t, running);
+            cone_drips(p, m, m_accent, t, running);
         y = bottom - hh;
         top = y;
     }
@@ -200,9 +200,9 @@ void GlaceTheme::draw_pointer(double p)
     const int ly = BASE0 - round_int(COLUMN * p);
     for (int k = 0; k < 3; ++k)
         pix.rect(27 + 2 * k, ly - 3 + k, 2, 7 - 2 * k, INK);
-    pix.rect(27, ly - 2, 2, 5, _accent);
-    pix.rect(29, ly - 1, 2, 3, _accent);
-    pix.px(31, ly, _accent);
+    pix.rect(27, ly - 2, 2, 5, m_accent);
+    pix.rect(29, ly - 1, 2, 3, m_accent);
+    pix.px(31, ly, m_accent);
 }
 
 namespace {

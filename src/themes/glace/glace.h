@@ -123,9 +123,9 @@ private:
     void draw_pointer(double p);
     void _cat_finish(const GlaceLayers& L, double ft, double t);
 
-    Color _accent;
-    std::map<std::string, Image, std::less<>> _scache;
-    std::map<int, Image> _pcache;
+    Color m_accent;
+    std::map<std::string, Image, std::less<>> m_scoops;
+    std::map<int, Image> m_puddles;
 };
 
 // The cat's licking images, made once per theme object.
