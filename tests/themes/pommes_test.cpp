@@ -130,7 +130,7 @@ TEST(PommesHedgehog, FetchesTheAppleThenLooksUpOrDances)
     const Vec2 slot = { 20, 54 };
     auto at = [&](double s) {
         const pommes::Drop d = pommes::drop_state(slot, s, 26);
-        return pommes::hog_state(&d, 0, true, false);
+        return pommes::hog_state(&d, 0, pommes::Between::Running);
     };
     struct Case {
         double s;
@@ -153,11 +153,11 @@ TEST(PommesHedgehog, FetchesTheAppleThenLooksUpOrDances)
         EXPECT_EQ(h.facing, c.facing) << c.s;
     }
     const pommes::Drop over = pommes::drop_state(slot, 5, 26);
-    EXPECT_EQ(pommes::hog_state(&over, 1, true, false).mode, HogMode::Look);
-    EXPECT_EQ(pommes::hog_state(&over, 4, true, false).mode, HogMode::Idle);
-    EXPECT_EQ(pommes::hog_state(&over, 1, false, true).mode, HogMode::Dance);
-    EXPECT_EQ(pommes::hog_state(nullptr, 1, false, false).facing, Facing::Left);
-    EXPECT_EQ(pommes::hog_state(nullptr, 3, false, false).facing, Facing::Right);
+    EXPECT_EQ(pommes::hog_state(&over, 1, pommes::Between::Running).mode, HogMode::Look);
+    EXPECT_EQ(pommes::hog_state(&over, 4, pommes::Between::Running).mode, HogMode::Idle);
+    EXPECT_EQ(pommes::hog_state(&over, 1, pommes::Between::Dancing).mode, HogMode::Dance);
+    EXPECT_EQ(pommes::hog_state(nullptr, 1, pommes::Between::Stopped).facing, Facing::Left);
+    EXPECT_EQ(pommes::hog_state(nullptr, 3, pommes::Between::Stopped).facing, Facing::Right);
 }
 
 // An apple falls exactly when its part begins: a tenth of 600 s gone is 540 s left.

@@ -137,7 +137,7 @@ namespace {
 
 }
 
-std::vector<uint8_t> beach(const Color& far, bool with_ruler, double total)
+std::vector<uint8_t> beach(const Color& far, std::optional<double> ruler_total)
 {
     Pix p;
     sky_and_sun(p);
@@ -150,8 +150,8 @@ std::vector<uint8_t> beach(const Color& far, bool with_ruler, double total)
     p.px(101, 120, Color::hex("f6a6c6"));
     parasol(p, far);
     bucket(p, far);
-    if (with_ruler)
-        ruler(p, total);
+    if (ruler_total)
+        ruler(p, *ruler_total);
     return std::move(p.img->data());
 }
 

@@ -40,13 +40,13 @@ Image cone_img()
     return std::move(*p.img);
 }
 
-Image cone_inside(bool melt, const Color& accent)
+Image cone_inside(Mouth mouth, const Color& accent)
 {
     Pix p(40, 6);
     p.ellipse(20, 3, 19, 3, INK);
     p.ellipse(20, 3, 18, 2, Color::hex("a86c30"));
     p.ellipse(20, 3.6, 16, 1.4, Color::hex("8a5422"));
-    if (melt) {
+    if (mouth == Mouth::Melted) {
         p.ellipse(20, 3.4, 15, 1.6, accent.darkened(0.15f));
         p.rect(12, 3, 4, 1, accent.lightened(0.3f));
     }
@@ -78,7 +78,12 @@ void drip(Pix& p, int x, int y0, int ln, const Color& c, int wob)
     p.px(trunc_int(dx) + 1, trunc_int(dy) + 1, dark);
 }
 
-void cone_drips(Pix& p, double m, const Color& accent, double t, bool running)
+int drop_swell(Drops drops, double t, int i)
+{
+    return drops == Drops::Pulsing ? int(posmod(std::floor(3 * t) + i, 2)) : 0;
+}
+
+void cone_drips(Pix& p, double m, const Color& accent, double t, Drops drops)
 {
     struct ConeDrip {
         int dx, full;
@@ -89,8 +94,7 @@ void cone_drips(Pix& p, double m, const Color& accent, double t, bool running)
     for (int i = 0; i < 4; ++i) {
         const ConeDrip& d = DRIPS[i];
         const int ln = int(std::floor(d.full * smoothstep(d.start, d.start + 0.4, m)));
-        const int wob = running ? int(posmod(std::floor(3 * t) + i, 2)) : 0;
-        drip(p, CX + d.dx, RIM + 2, ln, accent, wob);
+        drip(p, CX + d.dx, RIM + 2, ln, accent, drop_swell(drops, t, i));
     }
 }
 

@@ -67,9 +67,10 @@ namespace {
 
 }
 
-std::shared_ptr<const Image> gull(ArtTheme& theme, bool wings_up)
+std::shared_ptr<const Image> gull(ArtTheme& theme, Wings wings)
 {
-    return wings_up ? theme.sprite("gull_up", GULL_UP, gull_pal()) : theme.sprite("gull_down", GULL_DOWN, gull_pal());
+    return wings == Wings::Up ? theme.sprite("gull_up", GULL_UP, gull_pal())
+                              : theme.sprite("gull_down", GULL_DOWN, gull_pal());
 }
 
 CatImages cat_images(ArtTheme& theme)

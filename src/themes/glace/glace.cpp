@@ -42,12 +42,12 @@ std::unique_ptr<ThemeLayers> GlaceTheme::build(const TimerState& st)
     m_puddles.clear();
     m_accent = st.accent;
     auto L = std::make_unique<GlaceLayers>();
-    L->base = beach(far_col(st.accent), st.show_ticks, st.total);
+    L->base = beach(far_col(st.accent), st.show_ticks ? std::optional(st.total) : std::nullopt);
     L->cone = cone_img();
-    L->inside = cone_inside(false, st.accent);
-    L->inside_melt = cone_inside(true, st.accent);
-    L->gull_up = gull(*this, true);
-    L->gull_down = gull(*this, false);
+    L->inside = cone_inside(Mouth::Empty, st.accent);
+    L->inside_melt = cone_inside(Mouth::Melted, st.accent);
+    L->gull_up = gull(*this, Wings::Up);
+    L->gull_down = gull(*this, Wings::Down);
     L->cat = cat_images(*this);
     return L;
 }
@@ -75,18 +75,18 @@ void GlaceTheme::draw(const TimerState& st, ThemeLayers& layers)
     const double p = st.finished ? 0 : TimerArt::_progress(st);
     const double m = 1 - p;
     const auto h = heights(p);
-    const bool running = st.running && !st.finished;
     art->_set_base(L.base);
     m_accent = st.accent;
     draw_sea(L, st.t);
     draw_pennant(st.t);
     draw_puddle(st, m);
+    const bool running = st.running && !st.finished;
     if (running && m > 0.04)
         draw_tip_drop(m, st.t);
     art->pix.blit(L.cone, 37, RIM);
     if (h[ACCENT_SCOOP] < 13)
         art->pix.blit(h[ACCENT_SCOOP] < 4 ? L.inside_melt : L.inside, 40, RIM - 1);
-    draw_cherry(draw_scoops(h, m, st.t, running));
+    draw_cherry(draw_scoops(h, m, st.t, running ? Drops::Pulsing : Drops::Still));
     if (st.show_ticks)
         draw_pointer(p);
     if (st.finished) {
@@ -152,7 +152,7 @@ void GlaceTheme::draw_tip_drop(double m, double t)
     }
 }
 
-std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m, double t, bool running)
+std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m, double t, Drops drops)
 {
     Pix& p = art->pix;
     std::optional<int> top;
@@ -160,7 +160,7 @@ std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m
     for (int i = 0; i < 3; ++i) {
         if (h[i] == 0) {
             if (i == ACCENT_SCOOP)
-                cone_drips(p, m, m_accent, t, running);
+                cone_drips(p, m, m_accent, t, drops);
             break;
         }
         const Scoop& s = SCOOPS[i];
@@ -168,14 +168,13 @@ std::optional<int> GlaceTheme::draw_scoops(const std::array<int, 3>& h, double m
         const int hh = i == ACCENT_SCOOP && h[ACCENT_SCOOP] < 13 ? h[i] + 2 : h[i];
         if (i != ACCENT_SCOOP) {
             const double mi = clamp01(1 - double(h[i]) / s.full);
-            const int wob = running ? int(posmod(std::floor(3 * t) + i, 2)) : 0;
             drip(p, i == VANILLA_SCOOP ? 54 : 65, bottom - 3, int(std::floor(3 + 7 * smoothstep(0.05, 0.6, mi))),
-                flavour(i, m_accent), wob);
+                flavour(i, m_accent), drop_swell(drops, t, i));
         }
         const Image& im = _scoop_img(i, hh);
         p.blit(im, CX - im.width() / 2, bottom - hh - 1);
         if (i == ACCENT_SCOOP)
-            cone_drips(p, m, m_accent, t, running);
+            cone_drips(p, m, m_accent, t, drops);
         y = bottom - hh;
         top = y;
     }

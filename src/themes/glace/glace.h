@@ -73,16 +73,22 @@ template <typename Mark> void ruler_marks(double total, Mark&& mark)
     }
 }
 
-std::vector<uint8_t> beach(const Color& far, bool ruler, double total);
+// With a total, the ruler stands on the beach with a mark every tick step of that run.
+std::vector<uint8_t> beach(const Color& far, std::optional<double> ruler_total);
 
 // --- the cone and what runs down it ---
 
 Image cone_img();
-Image cone_inside(bool melt, const Color& accent);
+enum class Mouth : bool { Empty, Melted };
+Image cone_inside(Mouth mouth, const Color& accent);
 // A drip of colour c hanging from (x, y0), ln rows long, its drop swollen by wob (0 or 1).
 void drip(Pix& p, int x, int y0, int ln, const Color& c, int wob);
+// Whether the drops at the ends of the drips swell and shrink by turns (while running).
+enum class Drops : bool { Still, Pulsing };
+// The swelling of drip i at clock t: every 1/3 s, neighbours by turns.
+int drop_swell(Drops drops, double t, int i);
 // The four accent drips down the cone, grown with the melted share m.
-void cone_drips(Pix& p, double m, const Color& accent, double t, bool running);
+void cone_drips(Pix& p, double m, const Color& accent, double t, Drops drops);
 
 // --- the ice cream ---
 
@@ -118,7 +124,7 @@ private:
     void draw_tip_drop(double m, double t);
     // Paints the scoops from the cone up and returns the top row of the highest, or nothing
     // once the ice cream is gone.
-    std::optional<int> draw_scoops(const std::array<int, 3>& h, double m, double t, bool running);
+    std::optional<int> draw_scoops(const std::array<int, 3>& h, double m, double t, Drops drops);
     void draw_cherry(std::optional<int> top);
     void draw_pointer(double p);
     void _cat_finish(const GlaceLayers& L, double ft, double t);
@@ -130,6 +136,7 @@ private:
 
 // The cat's licking images, made once per theme object.
 CatImages cat_images(ArtTheme& theme);
-std::shared_ptr<const Image> gull(ArtTheme& theme, bool wings_up);
+enum class Wings : bool { Up, Down };
+std::shared_ptr<const Image> gull(ArtTheme& theme, Wings wings);
 
 }

@@ -109,7 +109,7 @@ namespace {
                 return Color::white();
             if (yy > h + 0.5)
                 return lx < 0.3 * rx ? c.shade : c.deep;
-            if (lip > 0 && yy > h - lip && yy <= h) {
+            if (on_ledge(yy) && yy <= h) {
                 if (yy < h - lip + 1)
                     return c.shade;
                 const bool ridge = std::abs(std::cos(PI * lx / 5)) > 0.45;

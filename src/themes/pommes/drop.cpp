@@ -64,7 +64,7 @@ Drop drop_state(Vec2 slot, double s, int aw)
     return r;
 }
 
-Hog hog_state(const Drop* drop, double t, bool running, bool dance)
+Hog hog_state(const Drop* drop, double t, Between between)
 {
     Hog h;
     if (drop && !drop->done) {
@@ -86,9 +86,9 @@ Hog hog_state(const Drop* drop, double t, bool running, bool dance)
             h.mode = HogMode::Happy;
             h.facing = Facing::Right;
         }
-    } else if (dance) {
+    } else if (between == Between::Dancing) {
         h.mode = HogMode::Dance;
-    } else if (running) {
+    } else if (between == Between::Running) {
         h.mode = posmod(t, 5) < 3 ? HogMode::Look : HogMode::Idle;
     } else if (posmod(t, 4) > 2) {
         h.facing = Facing::Right;

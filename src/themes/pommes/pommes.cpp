@@ -76,9 +76,11 @@ void PommesTheme::draw(const TimerState& st, ThemeLayers& layers)
     else if (pt.k > 0)
         drop = drop_state(L.slots[pt.k - 1], pt.e * pt.per, L.rots[0].width());
     const int pile_count = drop && !drop->done ? pt.k - 1 : pt.k;
-    const bool dance = st.finished && drop->done;
+    const Between between = st.finished && drop->done ? Between::Dancing
+        : st.running                                  ? Between::Running
+                                                      : Between::Stopped;
 
-    draw_basket(L, pile_count, t, dance);
+    draw_basket(L, pile_count, t, between);
     const int ox = draw_crown(L, t);
     draw_hanging(L, st, pt, ox);
     if (st.finished)
@@ -86,7 +88,7 @@ void PommesTheme::draw(const TimerState& st, ThemeLayers& layers)
     draw_falling_leaves(t);
     art->_butterfly({ 20 + 14 * std::sin(0.35 * t), 128 + 7 * std::sin(0.805 * t) }, t, Color::hex("ffe066"));
 
-    const Hog hog = hog_state(drop ? &*drop : nullptr, t, st.running, dance);
+    const Hog hog = hog_state(drop ? &*drop : nullptr, t, between);
     if (drop && !drop->done && !drop->on_back && drop->into < 0)
         blit_c(L.rots[drop->rot % 4], drop->pos);
     draw_hog(L, hog, t);
@@ -112,12 +114,13 @@ void PommesTheme::draw_sky(double t)
         art->_bird(150 - 7 * c, 54 + 3 * std::sin(1.3 * c) - 1.5 * c, t);
 }
 
-void PommesTheme::draw_basket(const PommesLayers& L, int count, double t, bool dance)
+void PommesTheme::draw_basket(const PommesLayers& L, int count, double t, Between between)
 {
     Pix& p = art->pix;
     p.blit(L.basket.back, BX - 20, BR - 24);
+    const bool bobbing = between == Between::Dancing;
     for (int i = 0; i < count; ++i)
-        blit_c(*L.mini, pile(i) - Vec2 { 0, dance ? 3 * std::abs(std::sin(6 * t - 0.7 * i)) : 0 });
+        blit_c(*L.mini, pile(i) - Vec2 { 0, bobbing ? 3 * std::abs(std::sin(6 * t - 0.7 * i)) : 0 });
     p.blit(L.basket.front, BX - 20, BR - 24);
 }
 

@@ -83,8 +83,11 @@ struct Hog {
     Facing facing = Facing::Left;
     HogMode mode = HogMode::Idle;
 };
+// What the hedgehog does between drops: idle while the timer stands, looking up while it runs,
+// dancing once the last apple is in.
+enum class Between { Stopped, Running, Dancing };
 // drop is null when no apple is coming down.
-Hog hog_state(const Drop* drop, double t, bool running, bool dance);
+Hog hog_state(const Drop* drop, double t, Between between);
 
 struct PommesLayers : ThemeLayers {
     std::vector<uint8_t> base;
@@ -106,7 +109,7 @@ public:
 
 private:
     void draw_sky(double t);
-    void draw_basket(const PommesLayers& L, int count, double t, bool dance);
+    void draw_basket(const PommesLayers& L, int count, double t, Between between);
     int draw_crown(const PommesLayers& L, double t);
     void draw_hanging(const PommesLayers& L, const TimerState& st, const Parts& parts, int ox);
     void draw_falling_leaves(double t);
