@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int ROW_HEIGHT = 54;
-constexpr int NAME_LENGTH = 24;
 }
 
 RoutineEditor::RoutineEditor(QWidget* parent)
@@ -77,7 +76,7 @@ QWidget* RoutineEditor::_make_row(size_t i)
 
     auto* name = new QLineEdit(QString::fromStdString(step.label), row);
     name->setPlaceholderText("Nom de l'étape");
-    name->setMaxLength(NAME_LENGTH);
+    name->setMaxLength(int(MAX_LABEL_CHARS));
     name->setMinimumSize(160, ROW_HEIGHT);
     connect(name, &QLineEdit::textEdited, this, [this, i](const QString& text) {
         if (i >= steps->size())

@@ -21,7 +21,6 @@ class RoutineEditor : public QWidget {
 public:
     // The durations that shorter and longer step through, 30 s to one hour.
     static constexpr std::array<int, 13> DURS = { 30, 60, 120, 180, 300, 420, 600, 900, 1200, 1500, 1800, 2700, 3600 };
-    static constexpr int MAX_STEPS = 8;
 
     explicit RoutineEditor(QWidget* parent = nullptr);
 
