@@ -152,6 +152,7 @@ QWidget* MainScreen::_build_column()
     rows->addWidget(m_view, 1);
 
     m_steps = new StepChips;
+    m_steps->setObjectName(QStringLiteral("steps_row"));
     rows->addWidget(m_steps);
 
     m_time = new ShadowText(Qt::AlignHCenter);
