@@ -315,6 +315,7 @@ TEST(MainScreen, ChipsThatDoNotFitEndInAnEllipsisTheCurrentOneWholeFirst)
     for (int current : { 0, 4 }) {
         SCOPED_TRACE(current);
         s.run(0.05);
+        s.shot("chips-eight-step" + std::to_string(current + 1) + "-1280x800");
         const ChipTexts texts = chip_texts(s);
         ASSERT_EQ(texts.shown.size(), names.size());
         EXPECT_EQ(texts.tips, names);

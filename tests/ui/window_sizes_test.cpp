@@ -1,19 +1,16 @@
 // The main screen in each layout and the settings dialog on each page, at the large, the small
 // and the narrowest window: every control stands inside the window (or, in the dialog, inside
 // the width of its scroll area) and is wide enough for its text. Each screen is kept as a
-// picture in the folder that MIRABOUCHE_SCREENSHOTS names, for a person to look at.
+// picture when MIRABOUCHE_SCREENSHOTS names a folder.
 #include "screen_fixture.h"
 #include "ui/settings_dialog.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,16 +20,6 @@ const QSize SIZES[] = { { 1280, 800 }, { 800, 600 }, { 500, 700 } };
 std::string size_name(QSize s)
 {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
-}
-
-void keep_shot(ShownScreen& s, const std::string& name)
-{
-    const char* folder = std::getenv("MIRABOUCHE_SCREENSHOTS");
-    if (!folder)
-        return;
-    QTest::qWait(50);
-    QImage shot = s.screen->screen()->grabWindow(s.screen->winId()).toImage();
-    shot.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
 }
 
 std::string describe(const QWidget* w)
@@ -98,7 +85,7 @@ TEST(WindowSizes, EveryLayoutShowsAllOfItselfDownToTheNarrowestWindow)
             ShownScreen s(size, with_routine(layout));
             s.run(0.1);
             const std::string name = "main-" + std::string(layout) + "-" + size_name(size);
-            keep_shot(s, name);
+            s.shot(name);
             EXPECT_EQ(s.screen->size(), size) << name;
             EXPECT_EQ(misfits(s.screen.get(), s.screen->rect()), std::vector<std::string> {}) << name;
         }
@@ -115,7 +102,7 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
             dialog->modal_tab(page, false);
             s.run(0.1);
             const std::string name = "dialog-" + std::string(page) + "-" + size_name(size);
-            keep_shot(s, name);
+            s.shot(name);
             EXPECT_EQ(misfits(dialog->panel(), dialog->panel()->contentsRect()), std::vector<std::string> {})
                 << name << ": the head";
             QWidget* viewport = dialog->scroll()->viewport();
@@ -124,7 +111,7 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
             if (bar->maximum() > 0) {
                 bar->setValue(bar->maximum());
                 s.run(0.05);
-                keep_shot(s, name + "-end");
+                s.shot(name + "-end");
             }
         }
     }
