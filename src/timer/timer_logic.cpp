@@ -171,7 +171,7 @@ void TimerLogic::set_duration(int sec)
 }
 
 // The duration just set belongs to the current step in a routine, else to the `duration` setting.
-// The step is ready by then, and its chip shows it so.
+// The chips are made anew, so that a step that the change made ready no longer shows done.
 void TimerLogic::_write_step_duration()
 {
     if (_routine()) {

@@ -33,7 +33,7 @@ namespace {
 
 // The smallest window that shows every layout whole.
 constexpr int MIN_WIDTH = 500;
-constexpr int MIN_HEIGHT = 500;
+constexpr int MIN_HEIGHT = 600;
 
 QColor with_alpha(const Color& c, double a)
 {

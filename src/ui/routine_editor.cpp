@@ -21,12 +21,10 @@ constexpr int NAME_WIDTH = 160;
 constexpr int DURATION_WIDTH = 90;
 constexpr int THEME_WIDTH = 250;
 // Narrower than this, a row takes two lines, and its theme menu gives up some of its width.
-constexpr int ONE_LINE_WIDTH
-    = NUMBER_WIDTH + NAME_WIDTH + 3 * ROW_HEIGHT + DURATION_WIDTH + THEME_WIDTH + 6 * GAP;
+constexpr int ONE_LINE_WIDTH = NUMBER_WIDTH + NAME_WIDTH + 3 * ROW_HEIGHT + DURATION_WIDTH + THEME_WIDTH + 6 * GAP;
 constexpr int NARROW_DURATION_WIDTH = 64;
 constexpr int NARROW_THEME_WIDTH = 150;
-constexpr int TWO_LINES_WIDTH
-    = NUMBER_WIDTH + 2 * ROW_HEIGHT + NARROW_DURATION_WIDTH + NARROW_THEME_WIDTH + 4 * GAP;
+constexpr int TWO_LINES_WIDTH = NUMBER_WIDTH + 2 * ROW_HEIGHT + NARROW_DURATION_WIDTH + NARROW_THEME_WIDTH + 4 * GAP;
 }
 
 RoutineEditor::RoutineEditor(QWidget* parent)

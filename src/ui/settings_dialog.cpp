@@ -30,11 +30,12 @@
 namespace {
 
 const QColor DIM = QColor::fromRgbF(0.08f, 0.06f, 0.12f, 0.55f);
-// The panel's border beside its content and the room inside it.
-constexpr int PANEL_BORDER = 6;
-constexpr int PANEL_MARGIN = 18;
 const QColor SHADOW = QColor::fromRgbF(0, 0, 0, 0.3f);
 constexpr QPoint SHADOW_OFFSET { 10, 12 };
+// The panel's border beside its content, the room inside it, and the gap between the head's parts.
+constexpr int PANEL_BORDER = 6;
+constexpr int PANEL_MARGIN = 18;
+constexpr int HEAD_GAP = 8;
 
 struct Tab {
     const char* id;
@@ -117,18 +118,17 @@ SettingsDialog::SettingsDialog(TimerLogic& logic, PictureTexture* picture, QWidg
 void SettingsDialog::_build_head()
 {
     _head = new QGridLayout;
-    _head->setHorizontalSpacing(8);
+    _head->setHorizontalSpacing(HEAD_GAP);
     _head->setVerticalSpacing(12);
     _head->setColumnStretch(1, 1);
     _title = new QLabel("Réglages", _panel);
     set_font_px(_title, 44);
     // With the layout's spacing, 16 px before the tabs.
-    _title->setContentsMargins(0, 0, 8, 0);
+    _title->setContentsMargins(0, 0, HEAD_GAP, 0);
     _head->addWidget(_title, 0, 0);
     _tab_bar = new QWidget(_panel);
-    _tab_grid = new QGridLayout(_tab_bar);
-    _tab_grid->setContentsMargins(0, 0, 0, 0);
-    _tab_grid->setSpacing(8);
+    _tab_grid = grid(int(std::size(TABS)), HEAD_GAP);
+    _tab_bar->setLayout(_tab_grid);
     for (const Tab& t : TABS) {
         QPushButton* tab = _tabs.add_tab(t.id, t.text, 60, _tab_bar);
         connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(t.id)] { modal_tab(id); });
@@ -149,13 +149,7 @@ void SettingsDialog::_build_head()
 void SettingsDialog::_place_tabs(TabPlace place)
 {
     _head->removeWidget(_tab_bar);
-    for (QWidget* tab : _tab_buttons)
-        _tab_grid->removeWidget(tab);
-    const int cols = place == TabPlace::TwoRowsBelow ? 2 : int(_tab_buttons.size());
-    for (int c = 0; c < int(_tab_buttons.size()); ++c)
-        _tab_grid->setColumnStretch(c, c < cols ? 1 : 0);
-    for (size_t i = 0; i < _tab_buttons.size(); ++i)
-        _tab_grid->addWidget(_tab_buttons[i], int(i) / cols, int(i) % cols);
+    fill_grid(_tab_grid, _tab_buttons, place == TabPlace::TwoRowsBelow ? 2 : int(_tab_buttons.size()));
     if (place == TabPlace::InHead)
         _head->addWidget(_tab_bar, 0, 1);
     else
@@ -169,9 +163,9 @@ SettingsDialog::TabPlace SettingsDialog::_tab_place_for(int panel_width) const
     for (const QWidget* tab : _tab_buttons)
         widest = std::max(widest, tab->sizeHint().width());
     const int count = int(_tab_buttons.size());
-    const int row = count * widest + (count - 1) * 8;
+    const int row = count * widest + (count - 1) * HEAD_GAP;
     const int inside = panel_width - 2 * (PANEL_BORDER + PANEL_MARGIN);
-    if (row <= inside - _title->sizeHint().width() - _close->width() - 2 * 8)
+    if (row <= inside - _title->sizeHint().width() - _close->width() - 2 * HEAD_GAP)
         return TabPlace::InHead;
     return row <= inside ? TabPlace::OneRowBelow : TabPlace::TwoRowsBelow;
 }

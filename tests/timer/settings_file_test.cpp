@@ -94,11 +94,16 @@ TEST_F(SettingsFileTest, LoadingClampsAndFallsBack)
             } },
         { "long names keep 24 characters",
             "[reglages]\nroutine = [{ label = \"Brosser les dents du haut et du bas\" }, "
-            "{ label = \"éééééééééééééééééééééééééééé\" }, { label = \"🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷\" }, "
+            "{ label = \"éééééééééééééééééééééééééééé\" }, { label = "
+            "\"🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷\" "
+            "}, "
             "{ label = \"Exactement vingt-quatre.\" }]",
             [](Cfg& c) {
                 c.routine = { { "Brosser les dents du hau", 300, "" }, { "éééééééééééééééééééééééé", 300, "" },
-                    { "🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷", 300, "" }, { "Exactement vingt-quatre.", 300, "" } };
+                    { "🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷"
+                      "🦷",
+                        300, "" },
+                    { "Exactement vingt-quatre.", 300, "" } };
             } },
     };
     for (const LoadCase& c : cases) {

@@ -1,7 +1,6 @@
 #include "art/timer_art.h"
 #include "screen_fixture.h"
 #include "timer/styles.h"
-
 #include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
 #include "ui/theme_picker.h"
