@@ -32,39 +32,15 @@ TimerState landed_at(double finish_t, double t = 6)
     return st;
 }
 
-// Every opaque pixel of the part of im shows in pic, im's top-left corner at (x, y).
-bool shows(const Image& pic, const Image& im, int x, int y, Rect part = { 0, 0, 99, 99 })
-{
-    for (int sy = part.y; sy < std::min(part.y + part.h, im.height()); ++sy)
-        for (int sx = part.x; sx < std::min(part.x + part.w, im.width()); ++sx) {
-            const uint8_t* s = im.pixel_unchecked(sx, sy);
-            if (s[3] == 255 && pic.contains(x + sx, y + sy)
-                && probe::pixel(pic, x + sx, y + sy) != probe::Rgba { s[0], s[1], s[2], s[3] })
-                return false;
-        }
-    return true;
-}
-
 // The top-left corners at which im shows whole inside pic.
 std::vector<std::array<int, 2>> places_of(const Image& pic, const Image& im)
 {
     std::vector<std::array<int, 2>> out;
     for (int y = 0; y + im.height() <= pic.height(); ++y)
         for (int x = 0; x + im.width() <= pic.width(); ++x)
-            if (shows(pic, im, x, y))
+            if (probe::shows(pic, im, x, y))
                 out.push_back({ x, y });
     return out;
-}
-
-// The theme's layers for a state, as its build makes them.
-std::unique_ptr<ThemeLayers> layers_for(const TimerState& st)
-{
-    TimerArt art;
-    ArtTheme& theme = *art._ext_theme("fusee");
-    theme.art = &art;
-    auto L = theme.build(st);
-    theme.art = nullptr;
-    return L;
 }
 
 int plus_marks(const Image& pic)
@@ -128,7 +104,7 @@ TEST(FuseeRocket, StandsTiltedOnThePadFliesLeaningAndLandsUpright)
         SCOPED_TRACE(std::to_string(c.st.remaining) + " s left, finished " + std::to_string(c.st.finished));
         const Image pic = probe::picture(c.st);
         const Image rocket = rocket_img(RED, c.image * ANG_STEP);
-        EXPECT_TRUE(shows(pic, rocket, round_int(c.centre.x - 24), round_int(c.centre.y - 24)));
+        EXPECT_TRUE(probe::shows(pic, rocket, round_int(c.centre.x - 24), round_int(c.centre.y - 24)));
     }
 }
 
@@ -156,7 +132,7 @@ TEST(FuseeMarks, OneEveryMinuteStepFromTheStartNoneAtTheLanding)
     for (Case c : { Case { 0, 0, 0 }, { 30, 2, 2 / 3.0 }, { 120, 1, 0.5 }, { 900, 14, 14 / 15.0 },
              { 960, 15, 15 / 16.0 }, { 1800, 29, 29 / 30.0 }, { 3600, 11, 11 / 12.0 }, { 5940, 19, 5700 / 5940.0 } }) {
         SCOPED_TRACE(c.total);
-        auto L = layers_for(fusee_state(c.total, c.total));
+        auto L = probe::layers(fusee_state(c.total, c.total));
         const auto& F = layers_as<FuseeLayers>(*L);
         ASSERT_EQ(F.marks.size(), c.marks);
         if (c.marks > 0) {
@@ -164,7 +140,7 @@ TEST(FuseeMarks, OneEveryMinuteStepFromTheStartNoneAtTheLanding)
         }
         TimerState plain = fusee_state(c.total, c.total);
         plain.show_ticks = false;
-        EXPECT_TRUE(layers_as<FuseeLayers>(*layers_for(plain)).marks.empty());
+        EXPECT_TRUE(layers_as<FuseeLayers>(*probe::layers(plain)).marks.empty());
     }
 }
 
@@ -179,7 +155,7 @@ TEST(FuseeMarks, ShowAheadOfTheRocketAsStarsOrAsPlusSigns)
         SCOPED_TRACE(total);
         const TimerState st = fusee_state(total, total * (1 - e), false, 0.5);
         const Image pic = probe::picture(st);
-        const auto layers = layers_for(st);
+        const auto layers = probe::layers(st);
         const auto& marks = layers_as<FuseeLayers>(*layers).marks;
         auto ahead = [&](double px) {
             return std::count_if(marks.begin(), marks.end(), [&](double f) { return f * len > e * len + px; });
@@ -193,7 +169,7 @@ TEST(FuseeMarks, ShowAheadOfTheRocketAsStarsOrAsPlusSigns)
     const Image thumb = probe::picture(fusee_state(600, 330, false, 0.5));
     auto star_at = [&](double f) {
         const Vec2 q = path.along(f * len);
-        return shows(thumb, star, trunc_int(q.x) - 3, trunc_int(q.y) - 3);
+        return probe::shows(thumb, star, trunc_int(q.x) - 3, trunc_int(q.y) - 3);
     };
     for (double f : { 0.1, 0.3, 0.5 })
         EXPECT_FALSE(star_at(f)) << f;
@@ -229,11 +205,11 @@ TEST(FuseeLanding, DustBurstAndRetroFlameThenTheFlagRises)
     const Image frame_a = Sprites::build(flag_rows(0), pal, 2);
     const Image frame_b = Sprites::build(flag_rows(1), pal, 2);
     const Rect pole = { 0, 0, 3, 99 };
-    EXPECT_FALSE(shows(drawn(1.0), frame_a, 118, 33, pole));
-    EXPECT_TRUE(shows(drawn(1.25), frame_a, 118, 46, { 0, 8, 3, 5 })); // t 6: frame a, pole's foot
-    EXPECT_FALSE(shows(drawn(1.25), frame_a, 118, 33, pole));
-    EXPECT_TRUE(shows(still, frame_a, 118, 33));
-    EXPECT_TRUE(shows(drawn(3, 6.4), frame_b, 118, 33)) << "it flutters";
+    EXPECT_FALSE(probe::shows(drawn(1.0), frame_a, 118, 33, pole));
+    EXPECT_TRUE(probe::shows(drawn(1.25), frame_a, 118, 46, { 0, 8, 3, 5 })); // t 6: frame a, pole's foot
+    EXPECT_FALSE(probe::shows(drawn(1.25), frame_a, 118, 33, pole));
+    EXPECT_TRUE(probe::shows(still, frame_a, 118, 33));
+    EXPECT_TRUE(probe::shows(drawn(3, 6.4), frame_b, 118, 33)) << "it flutters";
 }
 
 TEST(FuseeLanding, TheFlagClothTurnsWhiteOnWarmAccents)
