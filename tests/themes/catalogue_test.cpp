@@ -18,7 +18,9 @@ const CatalogueCase THEMES[] = {
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
+    { { "fusee", "Fusée vers la Lune", 110, 0.55, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "escargot", "La course de l'escargot", 165, 0.55, true }, false },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
