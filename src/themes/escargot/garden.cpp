@@ -2,6 +2,7 @@
 // sandy path dry, and with the whole band wet and slimy for the trail to uncover.
 
 #include "themes/escargot/escargot.h"
+#include "themes/kit/leafy_scenery.h"
 
 #include <algorithm>
 #include <array>
@@ -90,12 +91,7 @@ namespace {
             = { Color::hex("ffffff"), Color::hex("ffe066"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
         for (int i = 0; i < 26; ++i) {
             const int x = rng.integer(2, 140), y = rng.integer(22, 141);
-            const Color& petal = PETALS[i % 4];
-            im.set_pixel(x - 1, y, petal);
-            im.set_pixel(x + 1, y, petal);
-            im.set_pixel(x, y - 1, petal);
-            im.set_pixel(x, y + 1, petal);
-            im.set_pixel(x, y, Color::hex(i % 4 == 0 ? "f2a93b" : "fff6c8"));
+            kit::flower(p, x, y, PETALS[i % 4], 0, Color::hex(i % 4 == 0 ? "f2a93b" : "fff6c8"));
         }
     }
 

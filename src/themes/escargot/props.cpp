@@ -2,6 +2,7 @@
 // finish and the flower pot at the start.
 
 #include "themes/escargot/escargot.h"
+#include "themes/kit/leafy_scenery.h"
 
 #include <array>
 #include <memory>
@@ -21,15 +22,6 @@ namespace {
         return Pix(std::make_shared<Image>(w, h));
     }
 
-    // A white flower with an accent of colour in its middle: the centre and its four neighbours.
-    void plus_flower(Pix& p, int x, int y, const Color& petal, const Color& centre)
-    {
-        p.px(x - 1, y, petal);
-        p.px(x + 1, y, petal);
-        p.px(x, y - 1, petal);
-        p.px(x, y + 1, petal);
-        p.px(x, y, centre);
-    }
 
 }
 
@@ -112,8 +104,8 @@ void paint_berry_plant(Pix& p)
         plant.ellipse(l.x - 1.5, l.y - 1.5, 0.45 * l.r, 0.3 * l.r, Color::hex("94dc66"));
         plant.line(trunc_int(l.x), trunc_int(l.y + 0.5 * l.r), trunc_int(l.x), trunc_int(l.y - 0.4 * l.r), vein);
     }
-    plus_flower(plant, 13, 15, Color::white(), Color::hex("ffd84a"));
-    plus_flower(plant, 25, 3, Color::white(), Color::hex("ffd84a"));
+    kit::flower(plant, 13, 15, Color::white(), 0, Color::hex("ffd84a"));
+    kit::flower(plant, 25, 3, Color::white(), 0, Color::hex("ffd84a"));
     p.ellipse(127, 124, 16, 3, shadow(0.25f));
     p.outlined(*plant.img, 109, 92, Color::hex("2f5a2a"));
 }
@@ -137,7 +129,7 @@ Image pot()
     p.rect(6, 6, 6, 1, Color::hex("ffc08e"));
     p.px(5, 7, Color::hex("ffc08e"));
     const Color petal = Color::hex("fff6e8");
-    plus_flower(p, 10, 11, petal, Color::hex("ffd84a"));
+    kit::flower(p, 10, 11, petal, 0, Color::hex("ffd84a"));
     return std::move(*p.img);
 }
 

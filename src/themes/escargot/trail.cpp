@@ -2,6 +2,7 @@
 // glints on it, and the flags of the minutes along the path.
 
 #include "themes/escargot/escargot.h"
+#include "themes/kit/tick_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,17 +94,13 @@ std::vector<Glint> glints(Rng& rng)
 std::vector<Flag> flags(double total)
 {
     std::vector<Flag> out;
-    if (total <= 0)
-        return out;
-    const double step = TimerArt::_tick_step(total);
-    const int n = int(std::floor(total / step + 0.001));
-    for (int i = 1; i <= n; ++i) {
-        const double f = i * step / total;
-        if (f > 0.985) // too close to the strawberry
-            continue;
+    const bool minutes = TimerArt::_tick_step(total) < 300;
+    kit::marks_from_start(total, [&](double seconds, double f) {
+        if (f > 0.985)
+            return; // too close to the strawberry
         // The flag stands just behind the front of the snail's head at that moment.
-        out.push_back({ snail_s(f) + SNAIL_HALF - 2, std::lround(i * step) % 300 == 0 && step < 300 });
-    }
+        out.push_back({ snail_s(f) + SNAIL_HALF - 2, minutes && std::lround(seconds) % 300 == 0 });
+    });
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include "art/rng.h"
 #include "art/sprites.h"
 #include "art/theme_registry.h"
+#include "themes/kit/plus_sign.h"
+#include "themes/kit/tick_marks.h"
 
 #include <cmath>
 #include <string>
@@ -19,38 +21,12 @@ namespace {
     // Standing on the Earth's pad, before the first tenth of a percent of the run.
     constexpr double ON_PAD = 0.999;
 
-    // The tick marks' elapsed fractions, from the start of the run on, one every minute step;
-    // the one that would fall on the landing is left out. A total of zero has none.
-    std::vector<double> mark_fractions(double total)
-    {
-        std::vector<double> out;
-        if (total <= 0)
-            return out;
-        const double step = TimerArt::_tick_step(total);
-        const int n = int(std::floor(total / step + 0.001));
-        for (int i = 1; i <= n; ++i) {
-            const double f = i * step / total;
-            if (f < 0.999)
-                out.push_back(f);
-        }
-        return out;
-    }
-
-    void plus(Pix& p, int x, int y, const Color& arms, const Color& centre)
-    {
-        p.px(x - 1, y, arms);
-        p.px(x + 1, y, arms);
-        p.px(x, y - 1, arms);
-        p.px(x, y + 1, arms);
-        p.px(x, y, centre);
-    }
-
     void twinklers(Pix& p, const std::vector<Twinkler>& tw, double t)
     {
         for (const Twinkler& k : tw) {
             const double s = std::sin(t * (1.3 + posmod(k.phase, 1)) + 3 * k.phase);
             if (s > 0.55)
-                plus(p, k.x, k.y, Color::hex("c9c6ee"), Color::white());
+                kit::plus_sign(p, k.x, k.y, Color::hex("c9c6ee"), Color::white());
             else
                 p.px(k.x, k.y, Color::hex(s > -0.3 ? "d8d4f4" : "6f68b0"));
         }
@@ -124,10 +100,12 @@ namespace {
                 L->dotp.push_back(L->path.along(d)); // past the end, straight down onto the pad
             }
             if (st.show_ticks)
-                for (double f : mark_fractions(st.total)) {
+                kit::marks_from_start(st.total, [&](double, double f) {
+                    if (f >= 0.999)
+                        return; // none on the landing
                     L->marks.push_back(f);
                     L->markp.push_back(L->path.along(f * len));
-                }
+                });
             return L;
         }
 
@@ -185,7 +163,7 @@ namespace {
                 if (stars)
                     pix.blit(*star, x - 3, y - 3);
                 else
-                    plus(pix, x, y, Color::hex("ffe066"), Color::white());
+                    kit::plus_sign(pix, x, y, Color::hex("ffe066"), Color::white());
             }
         }
 

@@ -3,6 +3,7 @@
 #include "art/noise.h"
 #include "art/rng.h"
 #include "themes/fusee/fusee.h"
+#include "themes/kit/leafy_scenery.h"
 
 #include <array>
 #include <cmath>
@@ -22,11 +23,6 @@ namespace {
         return { x + 0.5 - c.x, y + 0.5 - c.y };
     }
 
-    void mix(Image& im, int x, int y, const Color& to, float w)
-    {
-        im.set_pixel(x, y, im.get_pixel(x, y).lerp(to, w));
-    }
-
     // A dithered halo between r0 and r1 from c, fading out, mixed toward col.
     void halo(Image& im, Vec2 c, double r0, double r1, double strength, const Color& col, float w)
     {
@@ -34,7 +30,22 @@ namespace {
             for (int x = 0; x < im.width(); ++x) {
                 const double d = rel(x, y, c).length();
                 if (d > r0 && d < r1 && strength * (1 - (d - r0) / (r1 - r0)) > bayer(x, y))
-                    mix(im, x, y, col, w);
+                    kit::mix_pixel(im, x, y, col, w);
+            }
+    }
+
+    // A round body of radius r about c: a one-pixel ink rim, and inside it the colour that
+    // shade(x, y, rel) gives, rel being the offset of the pixel's centre from c.
+    template <typename Shade> void inked_body(Image& im, Vec2 c, double r, Shade&& shade)
+    {
+        const int y0 = std::max(0, int(std::floor(c.y - r - 1))), y1 = std::min(143, int(std::ceil(c.y + r + 1)));
+        const int x0 = std::max(0, int(std::floor(c.x - r - 1))), x1 = std::min(143, int(std::ceil(c.x + r + 1)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Vec2 d = rel(x, y, c);
+                const double len = d.length();
+                if (len < r + 1)
+                    im.set_pixel(x, y, len >= r ? INK : shade(x, y, d));
             }
     }
 
@@ -122,7 +133,7 @@ void paint_sky(Image& im, Rng& rng)
             const double d = std::abs(x - 0.9 * y - 40) / 26;
             const double n = 0.5 + 0.5 * std::sin(0.21 * x + 0.13 * y) * std::sin(0.07 * x - 0.17 * y);
             if ((1 - d) * 0.55 * n > bayer(x, y) + 0.12)
-                mix(im, x, y, milky, 0.35f);
+                kit::mix_pixel(im, x, y, milky, 0.35f);
         }
     }
     static constexpr std::array<Color, 3> STARS = { Color::hex("6f68b0"), Color::hex("9a94d0"), Color::hex("d8d4f4") };
@@ -154,27 +165,18 @@ std::vector<Twinkler> twinkler_places(const FlightPath& path, Rng& rng)
 void paint_moon(Image& im)
 {
     halo(im, MOON, MR + 1, MR + 9, 0.8, Color::hex("7a70c0"), 0.35f);
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x) {
-            const Vec2 r = rel(x, y, MOON);
-            const double d = r.length();
-            if (d >= MR + 1)
-                continue;
-            if (d >= MR) {
-                im.set_pixel(x, y, INK);
-                continue;
-            }
-            Color c = moon_surface(r);
-            // The terminator, dithered, on the side away from the light.
-            const double sh = dot(r * (1 / MR), LITE * -1), z = 0.22 * bayer(x, y);
-            if (sh > 0.78 - z)
-                c = c.darkened(0.26f);
-            else if (sh > 0.38 - z)
-                c = c.darkened(0.12f);
-            if (d > MR - 1.5 && dot(r, LITE) > 8.1)
-                c = Color::hex("fffdf6");
-            im.set_pixel(x, y, c);
-        }
+    inked_body(im, MOON, MR, [](int x, int y, Vec2 r) {
+        Color c = moon_surface(r);
+        // The terminator, dithered, on the side away from the light.
+        const double sh = dot(r * (1 / MR), LITE * -1), z = 0.22 * bayer(x, y);
+        if (sh > 0.78 - z)
+            c = c.darkened(0.26f);
+        else if (sh > 0.38 - z)
+            c = c.darkened(0.12f);
+        if (r.length() > MR - 1.5 && dot(r, LITE) > 8.1)
+            c = Color::hex("fffdf6");
+        return c;
+    });
 }
 
 void paint_earth(Image& im)
@@ -185,46 +187,28 @@ void paint_earth(Image& im)
     static constexpr std::array<Color, 3> SEA = { Color::hex("6fb5f0"), Color::hex("3a7bd5"), Color::hex("2a5aa8") };
     const Noise ground(7, 0.06, 3);
     const Noise clouds(31, 0.09, 2);
-    for (int y = 0; y < 144; ++y)
-        for (int x = 0; x < 144; ++x) {
-            const Vec2 r = rel(x, y, EARTH);
-            const double d = r.length();
-            if (d >= ER + 1)
-                continue;
-            if (d >= ER) {
-                im.set_pixel(x, y, INK);
-                continue;
-            }
-            const double sh = dot(r * (1 / ER), LITE * -1), z = 0.2 * bayer(x, y);
-            const int tone = sh < -0.25 - z ? 0 : sh > 0.45 - z ? 2 : 1;
-            const double g = ground.at(x, y);
-            Color c = g > 0.08 ? (g > 0.38 ? SAND[tone] : LAND[tone]) : SEA[tone];
-            // Sampled at 2.2 y, the clouds stretch into horizontal streaks.
-            if (clouds.at(x, 2.2 * y) > 0.36)
-                c = Color::hex(tone == 2 ? "cfd9e4" : "ffffff");
-            if (d > ER - 2 && tone < 2)
-                c = c.lerp(Color::hex("bfe6ff"), 0.6f); // the bright edge of the air
-            im.set_pixel(x, y, c);
-        }
+    inked_body(im, EARTH, ER, [&](int x, int y, Vec2 r) {
+        const double sh = dot(r * (1 / ER), LITE * -1), z = 0.2 * bayer(x, y);
+        const int tone = sh < -0.25 - z ? 0 : sh > 0.45 - z ? 2 : 1;
+        const double g = ground.at(x, y);
+        Color c = g > 0.08 ? (g > 0.38 ? SAND[tone] : LAND[tone]) : SEA[tone];
+        // Sampled at 2.2 y, the clouds stretch into horizontal streaks.
+        if (clouds.at(x, 2.2 * y) > 0.36)
+            c = Color::hex(tone == 2 ? "cfd9e4" : "ffffff");
+        if (r.length() > ER - 2 && tone < 2)
+            c = c.lerp(Color::hex("bfe6ff"), 0.6f); // the bright edge of the air
+        return c;
+    });
     launch_pad(im);
 }
 
 void paint_ringed(Image& im)
 {
     ring(im, false);
-    for (int y = int(RINGED.y) - 8; y <= int(RINGED.y) + 8; ++y)
-        for (int x = int(RINGED.x) - 8; x <= int(RINGED.x) + 8; ++x) {
-            const Vec2 d = rel(x, y, RINGED);
-            const double r = d.length();
-            if (r >= 8)
-                continue;
-            if (r >= 7) {
-                im.set_pixel(x, y, INK);
-                continue;
-            }
-            const double sh = dot(d * (1.0 / 7), LITE * -1), z = 0.25 * bayer(x, y);
-            im.set_pixel(x, y, Color::hex(sh > 0.5 - z ? "d9823a" : sh < -0.35 - z ? "ffd99a" : "f5b56a"));
-        }
+    inked_body(im, RINGED, 7, [](int x, int y, Vec2 d) {
+        const double sh = dot(d * (1.0 / 7), LITE * -1), z = 0.25 * bayer(x, y);
+        return Color::hex(sh > 0.5 - z ? "d9823a" : sh < -0.35 - z ? "ffd99a" : "f5b56a");
+    });
     ring(im, true);
 }
 
