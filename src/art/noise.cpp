@@ -8,8 +8,7 @@ namespace {
 // Eight unit gradients, turned 22.5 degrees off the axes so that no lattice line shows.
 constexpr double G1 = 0.9238795325112867; // cos 22.5 degrees
 constexpr double G2 = 0.3826834323650898; // sin 22.5 degrees
-constexpr std::array<double, 16> GRADIENTS
-    = { G1, G2, G2, G1, -G2, G1, -G1, G2, -G1, -G2, -G2, -G1, G2, -G1, G1, -G2 };
+constexpr std::array<double, 16> GRADIENTS = { G1, G2, G2, G1, -G2, G1, -G1, G2, -G1, -G2, -G2, -G1, G2, -G1, G1, -G2 };
 
 // Unit gradient noise peaks near sqrt(1/2); this brings it to about -1..1.
 constexpr double SCALE = 1.4142135623730951;

@@ -56,17 +56,13 @@ TEST(EscargotPath, WindsFromThePotToTheStrawberryLookingTheWayItGoes)
     };
     const double quarter = TURN / 2;
     const Case cases[] = {
-        { 0, { 9, 39.5 }, 1 },
-        { snail_s(0), { 41, 39.5 }, 1 }, // just out of the pot
+        { 0, { 9, 39.5 }, 1 }, { snail_s(0), { 41, 39.5 }, 1 }, // just out of the pot
         { S_RIGHT, { 114, 39.5 }, 1 },
         { S_RIGHT + quarter - 0.01, { 134, 59.5 }, 1 }, // the right U-turn's rightmost point
-        { S_RIGHT + quarter + 0.01, { 134, 59.5 }, -1 },
-        { S_MIDDLE, { 114, 79.5 }, -1 },
+        { S_RIGHT + quarter + 0.01, { 134, 59.5 }, -1 }, { S_MIDDLE, { 114, 79.5 }, -1 },
         { snail_s(0.45), { 93.38, 79.5 }, -1 }, // the thumbnail's moment
-        { S_LEFT, { 30, 79.5 }, -1 },
-        { S_LEFT + quarter - 0.01, { 10, 99.5 }, -1 },
-        { S_LEFT + quarter + 0.01, { 10, 99.5 }, 1 },
-        { S_BOTTOM, { 30, 119.5 }, 1 },
+        { S_LEFT, { 30, 79.5 }, -1 }, { S_LEFT + quarter - 0.01, { 10, 99.5 }, -1 },
+        { S_LEFT + quarter + 0.01, { 10, 99.5 }, 1 }, { S_BOTTOM, { 30, 119.5 }, 1 },
         { snail_s(1), { 95, 119.5 }, 1 }, // its head at the strawberry
     };
     for (const Case& c : cases) {
@@ -351,8 +347,8 @@ TEST(EscargotFigures, TheWithdrawnSnailPeepsOutOneEyeThenTwoThenHigher)
     ASSERT_EQ(set.l.size(), 41u);
     for (const auto& [key, frame] : set.r)
         EXPECT_EQ(set.l.at(key), mirrored(frame)) << key;
-    for (const char* key : { "0|-1|open", "3|1|blink", "0|0|munch", "0|1|chew", "0|-1|yawn", "0|0|happy",
-             "0|0|sleepy", "hide0", "hide3" })
+    for (const char* key :
+        { "0|-1|open", "3|1|blink", "0|0|munch", "0|1|chew", "0|-1|yawn", "0|0|happy", "0|0|sleepy", "hide0", "hide3" })
         EXPECT_EQ(set.r.count(key), 1u) << key;
 }
 

@@ -218,8 +218,8 @@ TEST(FuseeLanding, TheFlagClothTurnsWhiteOnWarmAccents)
         const char* accent;
         const char* cloth;
     };
-    for (Case c : { Case { "e8433f", "ffd84a" }, { "f28c28", "ffffff" }, { "f5c542", "ffffff" },
-             { "4caf50", "ffd84a" }, { "8e5bd6", "ffd84a" } }) {
+    for (Case c : { Case { "e8433f", "ffd84a" }, { "f28c28", "ffffff" }, { "f5c542", "ffffff" }, { "4caf50", "ffd84a" },
+             { "8e5bd6", "ffd84a" } }) {
         const Palette pal = flag_palette(Color::hex(c.accent));
         EXPECT_EQ(*pal.find('c'), Color::hex(c.cloth)) << c.accent;
         EXPECT_EQ(*pal.find('e'), Color::hex(c.accent)) << c.accent;

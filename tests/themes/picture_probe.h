@@ -140,7 +140,8 @@ inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = {
     for (int sy = std::max(part.y, 0); sy < y1; ++sy)
         for (int sx = std::max(part.x, 0); sx < x1; ++sx) {
             const uint8_t* s = im.pixel_unchecked(sx, sy);
-            if (s[3] == 255 && pic.contains(x + sx, y + sy) && pixel(pic, x + sx, y + sy) != Rgba { s[0], s[1], s[2], s[3] })
+            if (s[3] == 255 && pic.contains(x + sx, y + sy)
+                && pixel(pic, x + sx, y + sy) != Rgba { s[0], s[1], s[2], s[3] })
                 return false;
         }
     return true;

@@ -64,7 +64,8 @@ namespace {
     {
         static constexpr std::array<std::string_view, 4> HIDE = { "hide0", "hide1", "hide2", "hide3" };
         std::array<char, 16> buf;
-        const std::string_view key = pose.hidden >= 0 ? HIDE[pose.hidden] : snail_key(buf, pose.ext, pose.eye, pose.face);
+        const std::string_view key
+            = pose.hidden >= 0 ? HIDE[pose.hidden] : snail_key(buf, pose.ext, pose.eye, pose.face);
         const auto& frames = right ? set.r : set.l;
         return frames.find(key)->second;
     }
@@ -95,7 +96,9 @@ namespace {
     {
         if (st.finished) {
             const double ft = st.finish_t;
-            return ft < 0.7 ? "Il arrive à la fraise !" : ft < 3.4 ? "Miam miam, la fraise !" : "Bravo, petit escargot !";
+            return ft < 0.7 ? "Il arrive à la fraise !"
+                : ft < 3.4  ? "Miam miam, la fraise !"
+                            : "Bravo, petit escargot !";
         }
         if (!st.running)
             return "";

@@ -27,7 +27,8 @@ namespace {
 
     void paint_sky(Image& im)
     {
-        static constexpr std::array<Color, 3> SKY = { Color::hex("9ad8f0"), Color::hex("b6e4f5"), Color::hex("cdeefa") };
+        static constexpr std::array<Color, 3> SKY
+            = { Color::hex("9ad8f0"), Color::hex("b6e4f5"), Color::hex("cdeefa") };
         for (int y = 0; y <= 13; ++y)
             for (int x = 0; x < 144; ++x) {
                 const double v = y / 12.0 * 2 + (bayer(x, y) - 0.5) * 0.9;

@@ -22,7 +22,6 @@ namespace {
         return Pix(std::make_shared<Image>(w, h));
     }
 
-
 }
 
 void paint_mushrooms(Pix& p, int x, int y)

@@ -91,8 +91,8 @@ namespace {
                 L->rk[k] = rocket_img(st.accent, k * ANG_STEP);
             const std::string accent = st.accent.to_hex8().substr(0, 6);
             const Palette pal = flag_palette(st.accent);
-            L->flags = { sprite("flag_a" + accent, flag_rows(0), pal, 2),
-                sprite("flag_b" + accent, flag_rows(1), pal, 2) };
+            L->flags
+                = { sprite("flag_a" + accent, flag_rows(0), pal, 2), sprite("flag_b" + accent, flag_rows(1), pal, 2) };
 
             const double len = L->path.length();
             for (double d = DOT_GAP; d < len + 13; d += DOT_GAP) {
@@ -222,7 +222,8 @@ namespace {
                 const Vec2 foot = MOON + dir_of(36) * 26;
                 const int h = round_int(26 * clamp01((ft - 1) / 0.5));
                 if (h > 2) // it rises out of the ground
-                    pix.img->blend_rect(flag, { 0, 0, flag.width(), h }, trunc_int(foot.x) - 1, trunc_int(foot.y) - h + 1);
+                    pix.img->blend_rect(
+                        flag, { 0, 0, flag.width(), h }, trunc_int(foot.x) - 1, trunc_int(foot.y) - h + 1);
             }
             if (ft > 0.3 && ft < 2.3) {
                 const double k = (ft - 0.3) / 2;
@@ -230,7 +231,8 @@ namespace {
                     const auto& star = Sprites::get_img("star");
                     for (int i = 0; i < 8; ++i) {
                         const double a = -PI + (i + 0.5) * PI / 8;
-                        const Vec2 q = MOON_TOP + Vec2 { std::cos(a), std::sin(a) } * (6 + 30 * k) + Vec2 { 0, 6 * k * k };
+                        const Vec2 q
+                            = MOON_TOP + Vec2 { std::cos(a), std::sin(a) } * (6 + 30 * k) + Vec2 { 0, 6 * k * k };
                         pix.blit(*star, trunc_int(q.x) - 2, trunc_int(q.y) - 2);
                     }
                 }

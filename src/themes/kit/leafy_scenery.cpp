@@ -1,8 +1,7 @@
 #include "themes/kit/leafy_scenery.h"
 
-#include "themes/kit/plus_sign.h"
-
 #include "art/timer_art.h"
+#include "themes/kit/plus_sign.h"
 
 #include <algorithm>
 #include <cmath>
