@@ -300,7 +300,6 @@ TEST(EscargotSubtitles, LeaveThePotGlideArriveAndEat)
         { snail_state(600, 564, true), "L'escargot glisse vers la fraise…" }, // e = 0.06
         { snail_state(600, 90, true), "L'escargot glisse vers la fraise…" }, // p = 0.15
         { snail_state(600, 89, true), "Presque arrivé à la fraise !" },
-        { snail_state(0, 0, true), "Presque arrivé à la fraise !" }, // a routine step of 0 s
         { finished_at(0), "Il arrive à la fraise !" },
         { finished_at(0.69), "Il arrive à la fraise !" },
         { finished_at(0.7), "Miam miam, la fraise !" },

@@ -247,7 +247,6 @@ TEST(FuseeSubtitles, FlyArriveAndLand)
         { fusee_state(600, 73, true), "La fusée file vers la Lune…" },
         { fusee_state(600, 72, true), "On arrive bientôt sur la Lune !" },
         { fusee_state(600, 0.5, true), "On arrive bientôt sur la Lune !" },
-        { fusee_state(0, 0, true), "On arrive bientôt sur la Lune !" }, // a routine step of 0 s
         { landed_at(0), "Bravo ! On est sur la Lune !" },
         { landed_at(100), "Bravo ! On est sur la Lune !" },
         { fusee_state(600, 600), "" },

@@ -48,7 +48,7 @@ inline Image picture(const TimerState& st)
 inline std::unique_ptr<ThemeLayers> layers(const TimerState& st)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(st.theme);
+    ArtTheme& theme = *art.theme_object(st.theme);
     theme.art = &art;
     auto built = theme.build(st);
     theme.art = nullptr;
@@ -60,7 +60,7 @@ inline std::unique_ptr<ThemeLayers> layers(const TimerState& st)
 inline Image drawn(const TimerState& st)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(st.theme);
+    ArtTheme& theme = *art.theme_object(st.theme);
     theme.art = &art;
     auto built = theme.build(st);
     theme.draw(st, *built);

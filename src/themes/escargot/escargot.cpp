@@ -138,7 +138,7 @@ namespace {
             const auto& L = layers_as<EscargotLayers>(layers);
             Pix& pix = art->pix;
             const double p = TimerArt::_progress(st);
-            const double e = st.finished ? 1 : 1 - p;
+            const double e = st.finished ? 1 : TimerArt::_elapsed(st);
             const double ft = st.finish_t;
             const double sc = st.finished ? snail_s(1) - 3 * (1 - smoothstep(0, 0.7, ft)) : snail_s(e);
             art->_set_base(L.base);

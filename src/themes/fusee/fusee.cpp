@@ -122,7 +122,7 @@ namespace {
                 return;
             }
             const double p = TimerArt::_progress(st);
-            const double e = 1 - p;
+            const double e = TimerArt::_elapsed(st);
             shooting_star(pix, st.t);
             trail(L, e);
             marks(L, e);
