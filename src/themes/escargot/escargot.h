@@ -19,7 +19,6 @@
 
 namespace escargot {
 
-inline constexpr Color INK = Color::hex(TimerArt::INK);
 inline constexpr Vec2 BERRY = { 127, 112 }; // the strawberry's place
 
 // The band pixels of one U-turn, in the order the trail covers them.

@@ -5,14 +5,25 @@
 
 #include "art/color.h"
 #include "art/image.h"
+#include "art/pix.h"
+#include "art/timer_art.h"
 
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace escargot {
+
+inline constexpr Color INK = Color::hex(TimerArt::INK);
+
+// A transparent canvas of that size to paint one figure on.
+inline Pix canvas(int w, int h)
+{
+    return Pix(std::make_shared<Image>(w, h));
+}
 
 inline constexpr int SW = 52, SH = 42; // a snail frame's size
 inline constexpr int FOOT = 37; // the row the snail's foot rests on

@@ -17,11 +17,6 @@ namespace {
         return { 0.1f, 0.3f, 0.1f, alpha };
     }
 
-    Pix canvas(int w, int h)
-    {
-        return Pix(std::make_shared<Image>(w, h));
-    }
-
 }
 
 void paint_mushrooms(Pix& p, int x, int y)

@@ -30,7 +30,6 @@ inline constexpr double MR = 27;
 inline constexpr Vec2 RINGED = { 128, 127 };
 inline constexpr double LAUNCH_A = 6; // degrees: the tilt of the launch pad and of the rocket on it
 inline constexpr Vec2 LANDED = { 104, 37 }; // the landed rocket's centre
-inline constexpr double NOSE = 17; // from the rocket's centre to its nose tip
 inline constexpr double TAIL = 17; // from the rocket's centre to its nozzle end
 inline constexpr double DOT_GAP = 5; // px of arc between the trail dots
 inline constexpr double ANG_STEP = 7.5; // degrees between the rocket's images
