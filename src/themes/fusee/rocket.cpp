@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace fusee {
 
@@ -64,6 +65,7 @@ namespace {
             }
     }
 
+    // A pole, and at its top a cloth with a diamond emblem in the accent.
     constexpr std::array<std::string_view, 12> FLAG_A = {
         "pcccccccc",
         "pccceeccc",
@@ -79,20 +81,12 @@ namespace {
         "p",
     };
 
-    constexpr std::array<std::string_view, 12> FLAG_B = {
-        "pccccccc",
-        "pccceeccc",
-        "pcceeeecc",
-        "pccceeccc",
-        "pcccccccc",
-        "p",
-        "p",
-        "p",
-        "p",
-        "p",
-        "p",
-        "p",
-    };
+    // The cloth's free end flutters: the second frame lacks the top row's last pixel instead.
+    constexpr std::array<std::string_view, 12> FLAG_B = [] {
+        auto rows = FLAG_A;
+        std::swap(rows[0], rows[4]);
+        return rows;
+    }();
 
 }
 
