@@ -12,25 +12,17 @@ using probe::pixel;
 
 TimerState stopped(double total, double remaining, double t = 0)
 {
-    TimerState st = probe::state("bain", total, remaining);
-    st.t = t;
-    return st;
+    return probe::paused("bain", total, remaining, t);
 }
 
 TimerState running(double total, double remaining, double t = 0)
 {
-    TimerState st = stopped(total, remaining, t);
-    st.running = true;
-    return st;
+    return probe::running("bain", total, remaining, t);
 }
 
 TimerState finished(double finish_t, double t)
 {
-    TimerState st = probe::state("bain", 600, 0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
+    return probe::finished("bain", 600, finish_t, t);
 }
 
 int count_in(const Image& im, const Color& c, int x0, int x1, int y0, int y1)

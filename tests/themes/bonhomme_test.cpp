@@ -17,30 +17,12 @@ const Color GHOST = Color::hex("7890c6");
 
 TimerState left(double total, double remaining, bool running = false, double t = 0)
 {
-    TimerState st = probe::state("bonhomme", total, remaining);
-    st.running = running;
-    st.t = t;
-    return st;
-}
-
-// What the theme itself paints, without the sparkles and confetti the renderer lays over its end.
-Image theme_picture(const TimerState& st)
-{
-    TimerArt art;
-    ArtTheme* theme = art.theme_object("bonhomme");
-    theme->art = &art;
-    auto layers = theme->build(st);
-    theme->draw(st, *layers);
-    theme->art = nullptr;
-    return *art.pix.img;
+    return probe::at("bonhomme", total, remaining, running, t);
 }
 
 TimerState finished_at(double finish_t, double t = 4)
 {
-    TimerState st = left(600, 0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("bonhomme", 600, finish_t, t);
 }
 
 // The stage of thaw whose top sky colour (winter grey toward clear blue) fills the sky right of the
@@ -184,8 +166,8 @@ TEST(BonhommeSnowman, DropsHisArmsToTheGroundOnceAFifthIsLeft)
 
 TEST(BonhommeEnd, IsTheSameSceneHoweverLongAgoTheEndCame)
 {
-    EXPECT_EQ(theme_picture(finished_at(0)), theme_picture(finished_at(42)));
-    EXPECT_NE(theme_picture(finished_at(0, 4)), theme_picture(finished_at(0, 4.3))) << "the chick and the water move";
+    EXPECT_EQ(probe::drawn(finished_at(0)), probe::drawn(finished_at(42)));
+    EXPECT_NE(probe::drawn(finished_at(0, 4)), probe::drawn(finished_at(0, 4.3))) << "the chick and the water move";
 }
 
 TEST(BonhommeSubtitles, FollowTheTimeLeftAndTheChickAtTheEnd)

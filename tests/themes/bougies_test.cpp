@@ -12,17 +12,12 @@ using probe::pixel;
 
 TimerState at(double total, double remaining, bool running = true)
 {
-    TimerState st = probe::state("bougies", total, remaining);
-    st.running = running;
-    return st;
+    return probe::at("bougies", total, remaining, running, 0);
 }
 
 TimerState finished_at(double total, double ft)
 {
-    TimerState st = at(total, 0, false);
-    st.finished = true;
-    st.finish_t = ft;
-    return st;
+    return probe::finished("bougies", total, ft, 0);
 }
 
 // Rows of wax of the candle standing at slot s: from the slot row up to its upper outline,

@@ -15,18 +15,12 @@ const Color L1 = ACCENT.lightened(0.3f), L2 = ACCENT.lightened(0.5f);
 
 TimerState at(double total, double remaining, bool running = false)
 {
-    TimerState st = probe::state("candle", total, remaining);
-    st.running = running;
-    return st;
+    return probe::at("candle", total, remaining, running, 0);
 }
 
 TimerState finished_at(double ft, double t = 0)
 {
-    TimerState st = at(600, 0);
-    st.finished = true;
-    st.finish_t = ft;
-    st.t = t;
-    return st;
+    return probe::finished("candle", 600, ft, t);
 }
 
 // The candle's top row, read down columns that no drip crosses: the top surface, lighter on

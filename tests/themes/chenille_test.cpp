@@ -20,21 +20,15 @@ const Color HEART = Color::hex("ef4b6c");
 
 constexpr double TOTAL = 600;
 
+// At t = 1 the caterpillar neither blinks nor looks back.
 TimerState left(double frac, bool running = false, double t = 1.0)
 {
-    TimerState st = probe::state("chenille", TOTAL, frac * TOTAL);
-    st.show_ticks = false;
-    st.running = running;
-    st.t = t; // neither blinking nor looking back
-    return st;
+    return probe::without_marks(probe::at("chenille", TOTAL, frac * TOTAL, running, t));
 }
 
 TimerState finished_at(double finish_t, double t = 20.0)
 {
-    TimerState st = left(0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::without_marks(probe::finished("chenille", TOTAL, finish_t, t));
 }
 
 // On the circle of radius 50 only the leaf shows, clear of the caterpillar and the tick ring: what
@@ -203,12 +197,7 @@ TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
 
 TEST(ChenilleTheme, DrawsTickMarksOnlyWhenAsked)
 {
-    TimerState st = left(0.5);
-    const Image plain = picture(st);
-    st.show_ticks = true;
-    const Image ticked = picture(st);
-    probe::expect_differences_only(
-        plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 58.5) <= 2; });
+    probe::expect_marks_only_on_ring(left(0.5), 58.5);
 }
 
 }

@@ -21,19 +21,12 @@ constexpr double TOTAL = 600;
 
 TimerState left(double frac, bool running = false, double t = 1.0)
 {
-    TimerState st = probe::state("dino", TOTAL, frac * TOTAL);
-    st.show_ticks = false;
-    st.running = running;
-    st.t = t;
-    return st;
+    return probe::without_marks(probe::at("dino", TOTAL, frac * TOTAL, running, t));
 }
 
 TimerState finished_at(double finish_t, double t = 20.0)
 {
-    TimerState st = left(0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::without_marks(probe::finished("dino", TOTAL, finish_t, t));
 }
 
 // Between radius 8 and 15 only the crown shows while the dinosaur waits: the leaves
@@ -175,11 +168,7 @@ TEST(DinoTheme, SaysWhatIsHappeningAtEachStage)
 
 TEST(DinoTheme, DrawsTickMarksOnlyWhenAsked)
 {
-    TimerState st = finished_at(0.2);
-    const Image plain = picture(st);
-    st.show_ticks = true;
-    const Image ticked = picture(st);
-    probe::expect_differences_only(plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 50) <= 2; });
+    probe::expect_marks_only_on_ring(finished_at(0.2), 50);
 }
 
 }

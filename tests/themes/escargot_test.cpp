@@ -18,10 +18,7 @@ const Color BERRY_RED = Color::hex("e8343f");
 
 TimerState snail_state(double total, double remaining, bool running = false, double t = 6)
 {
-    TimerState st = probe::state("escargot", total, remaining);
-    st.running = running;
-    st.t = t; // the butterfly is away between t = 4 and 10
-    return st;
+    return probe::at("escargot", total, remaining, running, t); // the butterfly is away between t = 4 and 10
 }
 
 // The run of 600 s with the snail at arc position s.
@@ -32,10 +29,7 @@ TimerState running_at_arc(double s, double t = 5)
 
 TimerState finished_at(double finish_t, double t = 20)
 {
-    TimerState st = snail_state(600, 0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("escargot", 600, finish_t, t);
 }
 
 Image mirrored(Image im)

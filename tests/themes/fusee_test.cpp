@@ -18,18 +18,12 @@ const Color FLAME_CORE = Color::hex("fff6c8");
 
 TimerState fusee_state(double total, double remaining, bool running = false, double t = 0)
 {
-    TimerState st = probe::state("fusee", total, remaining);
-    st.running = running;
-    st.t = t; // no shooting star before t = 13
-    return st;
+    return probe::at("fusee", total, remaining, running, t); // no shooting star before t = 13
 }
 
 TimerState landed_at(double finish_t, double t = 6)
 {
-    TimerState st = fusee_state(600, 0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("fusee", 600, finish_t, t);
 }
 
 // The top-left corners at which im shows whole inside pic.

@@ -21,19 +21,12 @@ TimerState glace_at(double remaining, double total = 600)
 
 TimerState running(double remaining, double t = 0.2, double total = 600)
 {
-    TimerState st = glace_at(remaining, total);
-    st.running = true;
-    st.t = t;
-    return st;
+    return probe::running("glace", total, remaining, t);
 }
 
 TimerState finished(double finish_t, double t = 50)
 {
-    TimerState st = glace_at(0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
+    return probe::finished("glace", 600, finish_t, t);
 }
 
 // The box of a colour among the rows from y0 down, where the sun's orange ring cannot be.

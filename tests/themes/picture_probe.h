@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading rendered pictures in theme tests: a stopped state of a theme, a picture of one state, pixels, how many of a
-// colour and where, the polar position of a pixel as the renderer's tables count it, and the
-// checks that several themes make alike.
+// Reading rendered pictures in theme tests: the states of a theme (stopped, running, finished),
+// a picture of one state, pixels, how many of a colour and where, the polar position of a pixel
+// as the renderer's tables count it, and the checks that several themes make alike.
 
 #include "art/color.h"
 #include "art/image.h"
@@ -34,6 +34,40 @@ inline TimerState state(std::string theme, double total, double remaining)
     st.scale_sec = total;
     st.remaining = remaining;
     st.show_ticks = true;
+    return st;
+}
+
+// The run of the theme with `left` seconds to go at clock t, counting down or stopped.
+inline TimerState at(std::string theme, double total, double left, bool running, double t)
+{
+    TimerState st = state(std::move(theme), total, left);
+    st.running = running;
+    st.t = t;
+    return st;
+}
+
+inline TimerState running(std::string theme, double total, double left, double t)
+{
+    return at(std::move(theme), total, left, true, t);
+}
+
+inline TimerState paused(std::string theme, double total, double left, double t)
+{
+    return at(std::move(theme), total, left, false, t);
+}
+
+inline TimerState without_marks(TimerState st)
+{
+    st.show_ticks = false;
+    return st;
+}
+
+// The run of the theme over for finish_t seconds, at clock t.
+inline TimerState finished(std::string theme, double total, double finish_t, double t)
+{
+    TimerState st = paused(std::move(theme), total, 0, t);
+    st.finished = true;
+    st.finish_t = finish_t;
     return st;
 }
 
@@ -145,6 +179,15 @@ inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = {
                 return false;
         }
     return true;
+}
+
+// Turning the marks on changes the picture of st, and only within two pixels of the ring of radius `ring`.
+inline void expect_marks_only_on_ring(TimerState st, double ring)
+{
+    st.show_ticks = false;
+    const Image plain = picture(st);
+    st.show_ticks = true;
+    expect_differences_only(plain, picture(st), [ring](int x, int y) { return std::abs(radius(x, y) - ring) <= 2; });
 }
 
 struct SubtitleCase {

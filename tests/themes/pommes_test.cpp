@@ -21,19 +21,12 @@ TimerState pommes_at(double remaining, double total = 600)
 
 TimerState running(double remaining, double total = 600, double t = 0)
 {
-    TimerState st = pommes_at(remaining, total);
-    st.running = true;
-    st.t = t;
-    return st;
+    return probe::running("pommes", total, remaining, t);
 }
 
 TimerState finished(double finish_t, double total = 600)
 {
-    TimerState st = pommes_at(0, total);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = 100 + finish_t;
-    return st;
+    return probe::finished("pommes", total, finish_t, 100 + finish_t);
 }
 
 // Pixels of the apple colour in and above the basket.

@@ -17,39 +17,17 @@ const Color HIGHLIGHT = ACCENT.lightened(0.45f);
 // A stopped ten-minute run without marks, so that only the sand differs between two pictures.
 TimerState paused(double remaining)
 {
-    TimerState st = probe::state("sablier", 600, remaining);
-    st.show_ticks = false;
-    return st;
+    return probe::without_marks(probe::state("sablier", 600, remaining));
 }
 
 TimerState running(double total, double remaining, double t = 0)
 {
-    TimerState st = probe::state("sablier", total, remaining);
-    st.running = true;
-    st.t = t;
-    return st;
+    return probe::running("sablier", total, remaining, t);
 }
 
 TimerState finished(double finish_t, double t)
 {
-    TimerState st = probe::state("sablier", 600, 0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
-}
-
-// The theme's own picture of a state, without the sparkles and confetti that the renderer lays
-// over a finished one.
-Image drawn(const TimerState& st)
-{
-    TimerArt art;
-    ArtTheme& theme = *art.theme_object(st.theme);
-    theme.art = &art;
-    auto layers = theme.build(st);
-    theme.draw(st, *layers);
-    theme.art = nullptr;
-    return *art.pix.img;
+    return probe::finished("sablier", 600, finish_t, t);
 }
 
 // Pixels of rows y0 to y1 that differ between the two pictures.
@@ -224,10 +202,10 @@ TEST(SablierSand, FinishedPileIsFullBelowItsMoundAndDitheredOnTop)
     TimerState st = finished(3, 0.7);
     st.remaining = 600; // whatever is left once finished, all the sand has fallen
     st.show_ticks = false;
-    const Image done = drawn(st);
+    const Image done = probe::drawn(st);
     TimerState bottom_empty = paused(600), top_empty = paused(0);
     bottom_empty.t = top_empty.t = 0.7;
-    const Image no_pile = drawn(bottom_empty), no_top = drawn(top_empty);
+    const Image no_pile = probe::drawn(bottom_empty), no_top = probe::drawn(top_empty);
     // Row 82: 6 px a side dithered at density 0.53, nothing else in the glass.
     for (int x = CX - 29; x < CX + 29; ++x) {
         const bool lit = x >= CX - 6 && x < CX + 6 && TimerArt::_bayer(x, 82) < 0.53;
@@ -291,11 +269,11 @@ TEST(SablierFinale, ChickRisesFromBehindTheBooksAndSendsUpAHeart)
 {
     // t = π/5: the chick's hop is nil, and the heart shows 0.63 s into its 1.6-s beat.
     const double t = PI / 5;
-    const Image start = drawn(finished(0, t));
-    const Image rising = drawn(finished(0.35, t)); // the top 18 rows, from row 78
+    const Image start = probe::drawn(finished(0, t));
+    const Image rising = probe::drawn(finished(0.35, t)); // the top 18 rows, from row 78
     probe::expect_differences_only(start, rising, [](int x, int y) { return x >= 115 && y >= 78 && y < 96; });
 
-    const Image up = drawn(finished(2, t));
+    const Image up = probe::drawn(finished(2, t));
     const auto chick = Sprites::get_img("chick", "idle", Facing::Left, 2);
     const auto heart = Sprites::get_img("heart");
     EXPECT_TRUE(probe::shows(up, *chick, 115, 72));

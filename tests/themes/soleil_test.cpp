@@ -13,18 +13,12 @@ using probe::pixel;
 
 TimerState left(double total, double remaining, bool running = false, double t = 0.5)
 {
-    TimerState st = probe::state("soleil", total, remaining);
-    st.running = running;
-    st.t = t;
-    return st;
+    return probe::at("soleil", total, remaining, running, t);
 }
 
 TimerState night_at(double finish_t, double t = 3)
 {
-    TimerState st = left(600, 0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("soleil", 600, finish_t, t);
 }
 
 // Every pixel of the box is the pixel of `a` or, where the dither level opens it, of `b`.
