@@ -4,6 +4,7 @@
 
 #include "art/rng.h"
 #include "themes/candle/candle.h"
+#include "themes/kit/wood_grain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,12 +155,8 @@ namespace {
         p.rect(0, 108, S, 1, Color::hex("8a5230"));
         p.rect(0, 109, S, 1, Color::hex("dc9a5e"));
         Rng rng(8);
-        for (int i = 0; i < 16; ++i) {
-            const int y = rng.integer(111, 120);
-            const int x = rng.integer(-10, 144);
-            const int len = rng.integer(8, 24);
-            p.rect(x, y, len, 1, Color::hex("b06c3a"));
-        }
+        kit::wood_grain(p, rng,
+            { .streaks = 16, .top = 111, .bottom = 120, .shortest = 8, .longest = 24, .col = Color::hex("b06c3a") });
         p.rect(0, 122, S, 1, Color::hex("e2a46a"));
         p.rect(0, 123, S, 5, Color::hex("9a5a32"));
         p.rect(0, 128, S, 1, Color::hex("6a3a22"));

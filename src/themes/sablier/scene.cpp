@@ -3,6 +3,7 @@
 
 #include "art/numeric.h"
 #include "themes/kit/leafy_scenery.h"
+#include "themes/kit/wood_grain.h"
 #include "themes/sablier/sablier.h"
 
 #include <cmath>
@@ -42,12 +43,8 @@ namespace {
         p.rect(0, DESK_Y, S, S - DESK_Y, Color::hex("e3ad70"));
         p.rect(0, DESK_Y, S, 1, INK);
         p.rect(0, DESK_Y + 1, S, 1, Color::hex("f2c48a"));
-        for (int i = 0; i < 18; ++i) {
-            const int row = rng.integer(119, 131);
-            const int left = rng.integer(-10, 144);
-            const int length = rng.integer(8, 26);
-            p.rect(left, row, length, 1, Color::hex("d39a5c"));
-        }
+        kit::wood_grain(p, rng,
+            { .streaks = 18, .top = 119, .bottom = 131, .shortest = 8, .longest = 26, .col = Color::hex("d39a5c") });
         p.rect(0, 133, S, 1, Color::hex("f2c48a"));
         p.rect(0, 134, S, 1, INK);
         p.rect(0, 135, S, 9, Color::hex("b67a42"));

@@ -1,6 +1,7 @@
 #include "art/timer_art.h"
 #include "themes/kit/dither_masks.h"
 #include "themes/kit/tick_marks.h"
+#include "themes/kit/wood_grain.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -53,4 +54,21 @@ TEST(TickMarks, EveryWholeStepOfARunFromItsStart)
             EXPECT_EQ(seen.back(), c.last) << c.total;
         }
     }
+}
+
+TEST(WoodGrain, StreaksOfItsToneLieOnlyOnItsRows)
+{
+    Pix p(144, 144);
+    Rng rng(8);
+    const Color tone = Color::hex("b06c3a");
+    kit::wood_grain(p, rng, { .streaks = 16, .top = 111, .bottom = 120, .shortest = 8, .longest = 24, .col = tone });
+    int painted = 0;
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x)
+            if (p.img->get_pixel(x, y).a > 0) {
+                ++painted;
+                EXPECT_EQ(p.img->get_pixel(x, y), tone) << x << "," << y;
+                EXPECT_TRUE(y >= 111 && y <= 120) << x << "," << y;
+            }
+    EXPECT_GT(painted, 8);
 }
