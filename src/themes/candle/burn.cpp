@@ -134,7 +134,6 @@ void _glow(Image& canvas, const Image& mid, const Image& lit, Vec2 f, double R)
 {
     if (R < 2)
         return;
-    const auto& masks = kit::dither_masks();
     struct Band {
         const Image& picture;
         double r_out, r_in;
@@ -144,13 +143,8 @@ void _glow(Image& canvas, const Image& mid, const Image& lit, Vec2 f, double R)
     for (int y = y0; y < y1; ++y) {
         const double dy = (y + 0.5 - f.y) / V;
         auto copy = [&](const Image& picture, int xa, int xb, int k) {
-            if (xb <= xa)
-                return;
-            const Rect span = { xa, y, xb - xa, 1 };
-            if (k == 8)
-                canvas.blit_rect(picture, span, xa, y);
-            else
-                canvas.blit_rect_mask(picture, masks[2 * k], span, xa, y);
+            if (xb > xa)
+                kit::dither_copy(canvas, picture, 2 * k, { xa, y, xb - xa, 1 }, xa, y);
         };
         for (const Band& b : bands) {
             // Eight nested ovals, each denser than the one round it, the innermost whole. The

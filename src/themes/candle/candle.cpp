@@ -104,11 +104,7 @@ namespace {
             // The moonbeam comes in 2 of 16 pixels at a time, every 0.3 s from 1.5 s on; the
             // tolerance keeps each step on its own time, 3.3 s included.
             const int k = std::clamp(trunc_int((ft - 1.2) / 0.3 + 1e-9), 0, 8);
-            const Rect all = { 0, 0, S, S };
-            if (k == 8)
-                canvas.blit_rect(L.moon, all, 0, 0);
-            else if (k > 0)
-                canvas.blit_rect_mask(L.moon, kit::dither_masks()[2 * k], all, 0, 0);
+            kit::dither_copy(canvas, L.moon, 2 * k, { 0, 0, S, S }, 0, 0);
         }
         _glow(canvas, L.mid, L.lit, f, R);
         draw_stars(st);

@@ -43,7 +43,6 @@ namespace {
 void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
 {
     Pix& p = art.pix;
-    const auto& masks = kit::dither_masks();
     const double ft = st.finish_t, t = st.t;
     // The night comes in from 0.6 s to 2.8 s after the end; the tolerance keeps the times the
     // steps are told at (2.14 s, 2.8 s) on the side they begin.
@@ -51,8 +50,7 @@ void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
     const int nl = int(16 * fade);
     if (nl < 16) {
         art._set_base(L.skies[K - 1].data());
-        if (nl > 0)
-            p.img->blit_rect_mask(L.night, masks[nl], WHOLE, 0, 0);
+        kit::dither_copy(*p.img, L.night, nl, WHOLE, 0, 0);
         if (ft < 1.6) { // the last of the sun, sinking behind the hills
             const Image& sun = sun_image(L, 3, int(1.6 * t) % 2, SunFace::Sleepy);
             p.blit(sun, round_int(128 - sun.width() / 2.0), round_int(95 + 12 * ft - sun.height() / 2.0));
@@ -64,8 +62,7 @@ void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
         twinkles(p, L, t);
     if (nl < 16) {
         p.img->blend_rect(L.lands[3], WHOLE, 0, 0);
-        if (nl > 0)
-            p.img->blend_rect_mask(L.lands[4], masks[nl], WHOLE, 0, 0);
+        kit::dither_blend(*p.img, L.lands[4], nl, WHOLE, 0, 0);
     } else {
         p.img->blend_rect(L.lands[4], WHOLE, 0, 0);
     }

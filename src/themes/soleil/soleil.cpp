@@ -97,16 +97,14 @@ namespace {
             return;
         }
         Pix& p = art->pix;
-        const auto& masks = kit::dither_masks();
         const double e = TimerArt::_elapsed(st), t = st.t;
 
         // Eleven steps between twelve skies, each fading in over sixteen levels.
         const double sv = (K - 1) * e;
         const int k = std::clamp(int(std::floor(sv)), 0, K - 1);
         art->_set_base(L.skies[k].data());
-        const int lv = int((sv - k) * 16);
-        if (k < K - 1 && lv > 0)
-            p.img->blit_rect_mask(L.skies[k + 1], masks[lv], WHOLE, 0, 0);
+        if (k < K - 1)
+            kit::dither_copy(*p.img, L.skies[k + 1], int((sv - k) * 16), WHOLE, 0, 0);
 
         const int lvl = light_level(e);
         clouds(p, L, lvl, t);
@@ -121,9 +119,8 @@ namespace {
 
         const LandMix mix = land_mix(e);
         p.img->blend_rect(L.lands[mix.li], WHOLE, 0, 0);
-        const int level = int(16 * mix.lf);
-        if (level > 0 && mix.li < 3)
-            p.img->blend_rect_mask(L.lands[mix.li + 1], masks[level], WHOLE, 0, 0);
+        if (mix.li < 3)
+            kit::dither_blend(*p.img, L.lands[mix.li + 1], int(16 * mix.lf), WHOLE, 0, 0);
         smoke(p, mix.dominant(), t);
 
         if (e > 0.8)

@@ -22,6 +22,37 @@ TEST(DitherMasks, MaskLOpensLPixelsOfEverySixteen)
     EXPECT_EQ(&kit::dither_masks(), &kit::dither_masks());
 }
 
+// At each level the part shows the whole copy (or blend) of the picture on the pixels that level
+// opens and the canvas elsewhere; outside the part the canvas stays.
+TEST(DitherCopy, LaysInThePixelsItsLevelOpensOfThePart)
+{
+    using Lay = void (*)(Image&, const Image&, int, Rect, int, int);
+    using Whole = void (Image::*)(const Image&, Rect, int, int);
+    struct Case {
+        Lay lay;
+        Whole whole;
+    };
+    Image canvas(144, 144), picture(144, 144);
+    canvas.fill(Color::hex("e8433f"));
+    picture.fill(Color::hex("3d7be0").with_alpha(0.5f));
+    const Rect part = { 9, 5, 20, 13 };
+    for (Case c : { Case { kit::dither_copy, &Image::blit_rect }, Case { kit::dither_blend, &Image::blend_rect } }) {
+        Image all = canvas;
+        (all.*c.whole)(picture, part, part.x, part.y);
+        for (int level : { 0, 5, 15, 16 }) {
+            Image laid = canvas;
+            c.lay(laid, picture, level, part, part.x, part.y);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const bool in_part = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+                    const bool open = in_part && (level == 16 || TimerArt::BAYER[(x & 3) + 4 * (y & 3)] < level);
+                    ASSERT_EQ(laid.get_pixel(x, y), (open ? all : canvas).get_pixel(x, y))
+                        << level << " " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST(TickMarks, MajorEveryNineHundredSecondsWithFiveMinuteMarksElseEveryThreeHundred)
 {
     struct Case {
