@@ -38,25 +38,12 @@ TEST(ChenilleLeaf, IsEatenClockwiseFromNoonAsTheTimeRunsOut)
     const Image ghost = picture(finished_at(0.5)); // no butterfly yet, nothing at radius 50
     for (double frac : { 1.0, 0.9, 0.75, 0.6, 0.45, 0.3, 0.15, 0.0 }) {
         SCOPED_TRACE("fraction left " + std::to_string(frac));
-        const Image im = picture(left(frac));
-        int kept = 0, eaten = 0;
-        for (int y = 0; y < 144; ++y)
-            for (int x = 0; x < 144; ++x) {
-                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
-                bool on_leaf = r >= 49.5 && r < 50.5 && f > 0.05 && f < 0.95; // the stalk's notch is sky
-                bool near_cut = f > frac - 0.02 && f < frac + 0.1; // the bite and the head
-                if (!on_leaf || near_cut)
-                    continue;
-                bool ghostly = probe::pixel(im, x, y) == probe::pixel(ghost, x, y);
-                if (f < frac) {
-                    EXPECT_FALSE(ghostly) << x << "," << y;
-                    ++kept;
-                } else {
-                    EXPECT_TRUE(ghostly) << x << "," << y;
-                    ++eaten;
-                }
-            }
-        EXPECT_GT(kept + eaten, 200);
+        const int judged = probe::expect_eaten_from_noon(picture(left(frac)), ghost, frac, [&](double r, double f) {
+            const bool on_leaf = r >= 49.5 && r < 50.5 && f > 0.05 && f < 0.95; // the stalk's notch is sky
+            const bool near_cut = f > frac - 0.02 && f < frac + 0.1; // the bite and the head
+            return on_leaf && !near_cut;
+        });
+        EXPECT_GT(judged, 200);
     }
 }
 

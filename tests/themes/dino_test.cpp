@@ -37,17 +37,10 @@ TEST(DinoCrown, IsEatenClockwiseFromNoonAsTheTimeRunsOut)
     for (double frac : { 1.0, 0.9, 0.75, 0.6, 0.5, 0.45, 0.3, 0.15, 0.0 }) {
         SCOPED_TRACE("fraction left " + std::to_string(frac));
         const Image im = picture(left(frac)); // ready: no leaves falling across the crown
-        int sampled = 0;
-        for (int y = 0; y < 144; ++y)
-            for (int x = 0; x < 144; ++x) {
-                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
-                // The bite sets the cut back by up to 3 px of arc, and the edge line is 1.1 px wide.
-                if (r < 8 || r >= 15 || std::abs(f - frac) < 5 / (TAU * r))
-                    continue;
-                EXPECT_EQ(probe::pixel(im, x, y) != probe::pixel(ghost, x, y), f < frac) << x << "," << y;
-                ++sampled;
-            }
-        EXPECT_GT(sampled, 400);
+        // The bite sets the cut back by up to 3 px of arc, and the edge line is 1.1 px wide.
+        const int judged = probe::expect_eaten_from_noon(im, ghost, frac,
+            [&](double r, double f) { return r >= 8 && r < 15 && std::abs(f - frac) >= 5 / (TAU * r); });
+        EXPECT_GT(judged, 400);
     }
 }
 

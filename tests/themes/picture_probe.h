@@ -181,6 +181,24 @@ inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = {
     return true;
 }
 
+// A food eaten clockwise from noon with the fraction `left` still there: of the pixels that
+// judged(radius, angle fraction) picks, those at angle fractions below `left` differ from
+// the ghost picture of the food all eaten, and the others show the ghost. Returns how many were
+// judged.
+template <typename Judged> int expect_eaten_from_noon(const Image& im, const Image& ghost, double left, Judged judged)
+{
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const double r = radius(x, y), f = angle_fraction(x, y);
+            if (!judged(r, f))
+                continue;
+            EXPECT_EQ(pixel(im, x, y) != pixel(ghost, x, y), f < left) << x << "," << y;
+            ++n;
+        }
+    return n;
+}
+
 // Turning the marks on changes the picture of st, and only within two pixels of the ring of radius `ring`.
 inline void expect_marks_only_on_ring(TimerState st, double ring)
 {
