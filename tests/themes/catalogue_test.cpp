@@ -19,6 +19,7 @@ const CatalogueCase THEMES[] = {
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "fleur", "La fleur qui pousse", 140, 0.12, true }, false },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
