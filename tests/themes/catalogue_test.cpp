@@ -16,6 +16,7 @@ const CatalogueCase THEMES[] = {
     { { "sheep", "Mouton & prairie", 20, 0.62, false }, true },
     { { "rabbit", "Lapin & carotte", 30, 0.62, true }, false },
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
+    { { "child", "L'enfant qui grandit", 50, 0.45, true }, false },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
