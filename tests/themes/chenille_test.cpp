@@ -181,8 +181,12 @@ TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
     const probe::SubtitleCase cases[] = {
         { left(1, true), "La petite chenille a faim…" },
         { left(0.67, true), "La petite chenille a faim…" },
+        { left(396.01 / TOTAL, true), "La petite chenille a faim…" },
+        { left(396 / TOTAL, true), "Miam ! La chenille grandit…" }, // a third of the leaf eaten, to the second
         { left(0.65, true), "Miam ! La chenille grandit…" },
         { left(0.34, true), "Miam ! La chenille grandit…" },
+        { left(198.01 / TOTAL, true), "Miam ! La chenille grandit…" },
+        { left(198 / TOTAL, true), "Encore quelques bouchées…" },
         { left(0.32, true), "Encore quelques bouchées…" },
         { left(0, true), "Encore quelques bouchées…" },
         { finished_at(0), "La chrysalide bouge… qu'y a-t-il dedans ?" },

@@ -5,7 +5,6 @@
 #include "art/timer_art.h"
 #include "picture_probe.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -144,7 +143,7 @@ std::string describe(const TimerState& st)
 
 class EveryTheme : public testing::TestWithParam<std::string> {
 protected:
-    CountingTheme& counted(TimerArt& art) { return static_cast<CountingTheme&>(*art._ext_theme(GetParam())); }
+    CountingTheme& counted(TimerArt& art) { return static_cast<CountingTheme&>(*art.theme_object(GetParam())); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryTheme, testing::ValuesIn(registered_ids()),
@@ -243,9 +242,8 @@ TEST_P(EveryTheme, SaysASentenceWhileRunningAndOnceFinished)
 // nothing over a calm one's.
 TEST_P(EveryTheme, EndPictureCarriesConfettiExactlyWhenTheThemeHasThem)
 {
-    const auto& list = TimerArt::theme_list();
-    const auto entry = std::find_if(list.begin(), list.end(), [&](const ThemeEntry& e) { return e.id == GetParam(); });
-    ASSERT_NE(entry, list.end());
+    const ThemeEntry* entry = TimerArt::theme_entry(GetParam());
+    ASSERT_NE(entry, nullptr);
     const bool confetti = entry->confetti;
     Image with_entry, calm;
     {

@@ -105,8 +105,12 @@ TEST(SheepTheme, SaysWhatTheSheepIsDoing)
     const probe::SubtitleCase cases[] = {
         { running(599), "Le mouton broute la prairie…" },
         { running(600 * 0.665), "Le mouton broute la prairie…" },
+        { running(396.01), "Le mouton broute la prairie…" },
+        { running(396), "Miam, de l'herbe bien verte !" }, // a third of the meadow grazed, to the second
         { running(600 * 0.655), "Miam, de l'herbe bien verte !" },
         { running(600 * 0.335), "Miam, de l'herbe bien verte !" },
+        { running(198.01), "Miam, de l'herbe bien verte !" },
+        { running(198), "La prairie est presque toute broutée…" },
         { running(600 * 0.325), "La prairie est presque toute broutée…" },
         { running(600 * 0.125), "La prairie est presque toute broutée…" },
         { running(600 * 0.115), "Encore un petit coin d'herbe !" },
