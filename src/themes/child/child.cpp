@@ -7,7 +7,6 @@
 
 #include "art/sprites.h"
 #include "themes/kit/dither_masks.h"
-#include "themes/kit/elapsed.h"
 #include "themes/kit/figure_kit.h"
 
 #include <cmath>
@@ -26,10 +25,11 @@ namespace {
     Moment moment_of(const TimerState& st)
     {
         Moment m;
-        m.age = kit::elapsed_fraction(st);
+        m.age = st.finished ? 1 : TimerArt::_elapsed(st);
         m.H = height_at(m.age);
-        m.stage = stage_at(m.age);
-        m.years = std::clamp(1 + kit::whole_steps(15 * m.age), 1, 15);
+        // A stage a fifth of the run, a year a fifteenth, each from its exact start.
+        m.stage = st.finished ? 4 : TimerArt::_part(st, 5);
+        m.years = 1 + (st.finished ? 14 : TimerArt::_part(st, 15));
         m.ki = std::clamp(round_int(11 * m.age), 0, K - 1);
         m.ft = st.finished ? st.finish_t : 0;
         return m;
@@ -228,7 +228,7 @@ namespace {
         Pix& p = art->pix;
         p.blit(finished && m.ft >= 2.2 ? L.photo_family : L.photo_baby, 112, 54);
         if (finished && m.ft >= 2.0 && m.ft < 2.6) {
-            const int level = std::clamp(kit::whole_steps((2.6 - m.ft) / 0.6 * 5) + 1, 1, 5);
+            const int level = std::clamp(int((2.6 - m.ft) / 0.6 * 5) + 1, 1, 5);
             const Image& mask = kit::dither_masks()[2 * level];
             p.img->blit_rect_mask(L.white, mask, { 0, 0, TimerArt::S, TimerArt::S }, 0, 0);
         }

@@ -33,8 +33,6 @@ inline constexpr int K = 12; // skies and landscapes from morning to dusk
 
 // The child's height in pixels once `age` of the run has passed.
 int height_at(double age);
-// The stage of growth, 0 (baby) to 4 (teenager), a fifth of the run each.
-int stage_at(double age);
 
 struct ChildLayers : ThemeLayers {
     std::vector<uint8_t> base; // the room, with the chart's marks when they are on

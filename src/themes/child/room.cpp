@@ -4,7 +4,6 @@
 
 #include "art/sprites.h"
 #include "themes/child/child.h"
-#include "themes/kit/elapsed.h"
 #include "themes/kit/tick_marks.h"
 
 #include <cmath>
@@ -203,11 +202,6 @@ namespace {
 int height_at(double age)
 {
     return round_int(H0 + (H1 - H0) * clamp01(age));
-}
-
-int stage_at(double age)
-{
-    return std::clamp(kit::whole_steps(5 * age), 0, 4);
 }
 
 Image paint_room()

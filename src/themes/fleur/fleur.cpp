@@ -6,7 +6,6 @@
 
 #include "art/sprites.h"
 #include "art/timer_art.h"
-#include "themes/kit/elapsed.h"
 
 #include <cmath>
 #include <string>
@@ -111,7 +110,7 @@ namespace {
     void FleurTheme::draw(const TimerState& st, ThemeLayers& layers)
     {
         const auto& L = layers_as<FleurLayers>(layers);
-        const double p = kit::elapsed_fraction(st);
+        const double p = st.finished ? 1 : TimerArt::_elapsed(st);
         const double ft = st.finished ? st.finish_t : 0;
         const Grown g = { p, HMAX * p, 1.4 * std::sin(1.6 * st.t), ft, st.finished ? bounce(st.t, ft) : 0 };
         art->_set_base(L.base);
@@ -202,13 +201,16 @@ namespace {
             Palette pal = { { 'g', "b4e981" }, { 'G', "6cc04a" } };
             px.blit(*sprite("pointe", POINTE_ROWS, pal), tx - 3, ty - 5);
         } else if (g.p < BLOOM_P) {
-            px.blit(L.bud[std::clamp(kit::whole_steps((g.p - BUD_P) / 0.2 * 4), 0, 3)], tx - 11, ty - 25);
+            // A new bud every twentieth of the run.
+            const int bud = TimerArt::_part(st, 20) - round_int(BUD_P * 20);
+            px.blit(L.bud[std::clamp(bud, 0, 3)], tx - 11, ty - 25);
         } else {
-            const Image* flower
-                = &L.flower[std::clamp(kit::whole_steps((g.p - BLOOM_P) / 0.2 * OPEN_STEPS), 0, OPEN_STEPS - 1)];
+            // A new opening step every thirtieth of the run.
+            const int step = st.finished ? OPEN_STEPS - 1 : TimerArt::_part(st, 30) - round_int(BLOOM_P * 30);
+            const Image* flower = &L.flower[std::clamp(step, 0, OPEN_STEPS - 1)];
             if (st.finished && g.ft >= 0.35) {
                 if (g.ft < 0.95)
-                    flower = &L.wide[std::clamp(kit::whole_steps((g.ft - 0.35) / 0.12), 0, 4)];
+                    flower = &L.wide[std::clamp(int((g.ft - 0.35) / 0.12), 0, 4)];
                 else
                     flower = posmod(st.t, 3.1) < 0.15 ? &L.wide_blink : &L.wide[4];
             }

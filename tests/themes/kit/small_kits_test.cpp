@@ -1,6 +1,5 @@
 #include "art/timer_art.h"
 #include "themes/kit/dither_masks.h"
-#include "themes/kit/elapsed.h"
 #include "themes/kit/figure_kit.h"
 #include "themes/kit/tick_marks.h"
 
@@ -33,29 +32,6 @@ TEST(TickMarks, MajorEveryNineHundredSecondsWithFiveMinuteMarksElseEveryThreeHun
         { Case { 300, 60, true }, Case { 240, 60, false }, Case { 600, 300, false }, Case { 900, 300, true },
             Case { 1800, 300, true }, Case { 899.6, 300, true }, Case { 110, 10, false }, Case { 0, 60, true } })
         EXPECT_EQ(kit::is_major_mark(c.seconds, c.step), c.major) << c.seconds << " / " << c.step;
-}
-
-TEST(ElapsedFraction, LandsOnTheFractionOfWholeSecondsAndIsWholeOnceFinished)
-{
-    TimerState st;
-    st.total = 600;
-    struct Case {
-        double remaining, elapsed;
-    };
-    for (Case c : { Case { 600, 0 }, Case { 480, 0.2 }, Case { 180, 0.7 }, Case { 0, 1 }, Case { 700, 0 } }) {
-        st.remaining = c.remaining;
-        EXPECT_EQ(kit::elapsed_fraction(st), c.elapsed) << c.remaining;
-    }
-    st.remaining = 300;
-    st.finished = true;
-    EXPECT_EQ(kit::elapsed_fraction(st), 1);
-    TimerState empty; // a step of 0 s is over at once
-    EXPECT_EQ(kit::elapsed_fraction(empty), 1);
-
-    // (0.7 - 0.6) / 0.2 * 4 falls a hair below 2 in doubles.
-    EXPECT_EQ(kit::whole_steps((0.7 - 0.6) / 0.2 * 4), 2);
-    EXPECT_EQ(kit::whole_steps(1.9999), 1);
-    EXPECT_EQ(kit::whole_steps(-0.5), -1);
 }
 
 TEST(FigureCache, KeepsEachFigureOnceAndStartsAfreshPastItsLimit)
