@@ -77,15 +77,12 @@ struct Marks {
 // the board; minor ones lie on the board only.
 Marks chart_marks(double total)
 {
-    TimerState on = probe::state("child", total, total), off = on;
-    off.show_ticks = false;
-    const Image a = picture(on), b = picture(off);
-    auto differs = [&](int x, int y) { return probe::pixel(a, x, y) != probe::pixel(b, x, y); };
+    const probe::TickMarkPixels marked(probe::state("child", total, total));
     Marks m;
     for (int y = 0; y < 144; ++y) {
-        if (differs(92, y))
+        if (marked.at(92, y))
             m.major.push_back(y);
-        else if (differs(95, y))
+        else if (marked.at(95, y))
             m.minor.push_back(y);
     }
     return m;

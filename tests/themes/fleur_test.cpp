@@ -38,15 +38,12 @@ struct Marks {
 // tall, column 53. Nothing else differs there between the pictures with and without marks.
 Marks stake_marks(double total)
 {
-    TimerState on = paused(total, total), off = on;
-    off.show_ticks = false;
-    const Image a = picture(on), b = picture(off);
-    auto differs = [&](int x, int y) { return probe::pixel(a, x, y) != probe::pixel(b, x, y); };
+    const probe::TickMarkPixels marked(paused(total, total));
     Marks m;
     for (int y = 20; y < 100; ++y) {
-        if (differs(53, y) && !differs(53, y - 1))
+        if (marked.at(53, y) && !marked.at(53, y - 1))
             m.major.push_back(y);
-        else if (differs(52, y) && !differs(53, y))
+        else if (marked.at(52, y) && !marked.at(53, y))
             m.minor.push_back(y);
     }
     return m;

@@ -106,6 +106,23 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
+// The pixels that the tick-mark option changes in the picture of a state.
+class TickMarkPixels {
+public:
+    explicit TickMarkPixels(TimerState st)
+    {
+        st.show_ticks = true;
+        m_on = picture(st);
+        st.show_ticks = false;
+        m_off = picture(st);
+    }
+
+    bool at(int x, int y) const { return pixel(m_on, x, y) != pixel(m_off, x, y); }
+
+private:
+    Image m_on, m_off;
+};
+
 struct SubtitleCase {
     TimerState st;
     std::string subtitle;

@@ -93,7 +93,7 @@ namespace {
 
         const Movement mv = movement(st, m.stage);
         const std::string key = std::to_string(m.H) + "|" + std::to_string(m.stage) + "|" + std::to_string(int(mv.pose))
-            + "|" + std::to_string(mv.frame) + "|" + kit::yes_no(mv.blink) + "|" + std::to_string(mv.look);
+            + "|" + std::to_string(mv.frame) + "|" + (mv.blink ? "1" : "0") + "|" + std::to_string(mv.look);
         const auto kid = _kid_cache.get(
             key, [&] { return paint_kid(m.H, m.stage, mv.pose, mv.frame, mv.blink, mv.look, st.accent); });
         int ky = FLOOR_Y - (m.H + M) - mv.hop;

@@ -140,15 +140,26 @@ namespace {
         b.blit(*Sprites::get_img("star"), 96, 27);
     }
 
+    struct Wood {
+        Color wood = Color::hex("c98c56"), light = Color::hex("e3ab72"), dark = Color::hex("9a6436");
+    };
+
+    // A bedpost: an ink-ringed w x h post lit on its left `edge` columns and shaded on its right
+    // ones, with a round knob of radius r on its top row.
+    void post(Pix& b, const Wood& w, Rect at, int edge, double knob_x, double r)
+    {
+        b.rect(at.x, at.y, at.w, at.h, INK);
+        b.rect(at.x + 1, at.y + 1, at.w - 2, at.h - 2, w.wood);
+        b.rect(at.x + 1, at.y + 1, edge, at.h - 2, w.light);
+        b.rect(at.x + at.w - 1 - edge, at.y + 1, edge, at.h - 2, w.dark);
+        b.disc(knob_x, at.y, r, INK);
+        b.disc(knob_x, at.y, r - 1, w.light);
+    }
+
     void bed(Pix& b)
     {
-        const Color wood = Color::hex("c98c56"), light = Color::hex("e3ab72"), dark = Color::hex("9a6436");
-        b.rect(134, 76, 11, 56, INK);
-        b.rect(135, 77, 9, 54, wood);
-        b.rect(135, 77, 2, 54, light);
-        b.rect(142, 77, 2, 54, dark);
-        b.disc(139.5, 76, 4.5, INK);
-        b.disc(139.5, 76, 3.5, light);
+        const Wood w;
+        post(b, w, { 134, 76, 11, 56 }, 2, 139.5, 4.5);
         b.px(138, 74, Color::hex("fff0d8"));
         b.rect(110, 97, 25, 22, INK);
         b.rect(111, 98, 24, 20, Color::hex("fff8ee"));
@@ -166,15 +177,10 @@ namespace {
         b.ellipse(128.5, 96, 6, 3.5, INK);
         b.ellipse(128.5, 96, 5, 2.6, Color::white());
         b.rect(125, 97, 7, 1, Color::hex("e6eef4"));
-        b.rect(108, 92, 6, 40, INK);
-        b.rect(109, 93, 4, 38, wood);
-        b.rect(109, 93, 1, 38, light);
-        b.rect(112, 93, 1, 38, dark);
-        b.disc(110.5, 92, 3, INK);
-        b.disc(110.5, 92, 2, light);
+        post(b, w, { 108, 92, 6, 40 }, 1, 110.5, 3);
         b.rect(113, 119, 21, 10, Color::hex("5a3e30"));
-        b.rect(113, 119, 21, 3, wood);
-        b.rect(113, 119, 21, 1, light);
+        b.rect(113, 119, 21, 3, w.wood);
+        b.rect(113, 119, 21, 1, w.light);
         b.rect(113, 122, 21, 1, INK);
         for (int y = 123; y <= 128; ++y)
             for (int x = 113; x <= 133; ++x)
