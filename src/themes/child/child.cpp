@@ -19,6 +19,7 @@ namespace {
     struct Moment {
         double age; // elapsed fraction, 1 once finished
         int H, stage, years, ki;
+        bool finished;
         double ft;
     };
 
@@ -31,6 +32,7 @@ namespace {
         m.stage = st.finished ? 4 : TimerArt::_part(st, 5);
         m.years = 1 + (st.finished ? 14 : TimerArt::_part(st, 15));
         m.ki = std::clamp(round_int(11 * m.age), 0, K - 1);
+        m.finished = st.finished;
         m.ft = st.finished ? st.finish_t : 0;
         return m;
     }
@@ -51,7 +53,7 @@ namespace {
         void draw_chart(const Moment& m, const Color& accent);
         void draw_toy(const TimerState& st, const Moment& m, const KidFigure& kid, int ky);
         void draw_balloon(const ChildLayers& L, int years, double t);
-        void draw_photo(const ChildLayers& L, const Moment& m, bool finished);
+        void draw_photo(const ChildLayers& L, const Moment& m);
 
         // Figures by height, stage, pose, frame, blink and look; the accent is not in the key,
         // so every build empties it.
@@ -74,8 +76,8 @@ namespace {
         L->white = Image(TimerArt::S, TimerArt::S);
         L->white.fill(Color::hex("fffbf0"));
         L->balloon = balloon_img(st.accent);
-        L->photo_baby = photo(false, st.accent);
-        L->photo_family = photo(true, st.accent);
+        L->photo_baby = baby_photo();
+        L->photo_family = family_photo(st.accent);
         L->teddy = sprite("teddy", TEDDY_ROWS, teddy_palette());
         return L;
     }
@@ -92,10 +94,11 @@ namespace {
         draw_chart(m, st.accent);
 
         const Movement mv = movement(st, m.stage);
-        const std::string key = std::to_string(m.H) + "|" + std::to_string(m.stage) + "|" + std::to_string(int(mv.pose))
-            + "|" + std::to_string(mv.frame) + "|" + (mv.blink ? "1" : "0") + "|" + std::to_string(mv.look);
-        const auto kid = _kid_cache.get(
-            key, [&] { return paint_kid(m.H, m.stage, mv.pose, mv.frame, mv.blink, mv.look, st.accent); });
+        const KidLook& look = mv.look;
+        const std::string key = std::to_string(m.H) + "|" + std::to_string(m.stage) + "|"
+            + std::to_string(int(look.pose)) + "|" + std::to_string(look.frame) + "|" + (look.blink ? "1" : "0") + "|"
+            + std::to_string(look.look);
+        const auto kid = _kid_cache.get(key, [&] { return paint_kid(m.H, m.stage, look, st.accent); });
         int ky = FLOOR_Y - (m.H + M) - mv.hop;
         const bool teen_running = m.stage == 4 && st.running;
         if (teen_running && int(std::floor(2 * st.t)) % 2 == 0)
@@ -109,7 +112,7 @@ namespace {
                     st.accent.darkened(0.3f).with_alpha(float(1 - 0.6 * ph)));
             }
         draw_balloon(L, m.years, st.t);
-        draw_photo(L, m, st.finished);
+        draw_photo(L, m);
         art->info.subtitle = subtitle(st, m.stage);
     }
 
@@ -149,7 +152,7 @@ namespace {
     {
         Pix& p = art->pix;
         if (stage >= 1)
-            rattle(p, 9, 62, false);
+            rattle(p, 9, 62, Shake::Still);
         if (stage >= 2) {
             block(p, 18, 63, Color::hex("f2b84b"), 0);
             block(p, 24, 63, Color::hex("7cc46a"), 1);
@@ -185,7 +188,7 @@ namespace {
         const double t = st.t;
         switch (m.stage) {
         case 0:
-            rattle(p, KX - KID_X + kid.hand_x - 4, ky + kid.hand_y - 7, st.running);
+            rattle(p, KX - KID_X + kid.hand_x - 4, ky + kid.hand_y - 7, st.running ? Shake::Shaking : Shake::Still);
             break;
         case 1: {
             block(p, 30, 126, Color::hex("e8584a"), 0);
@@ -223,11 +226,11 @@ namespace {
     }
 
     // The photo in the frame, and the flash through which the family photo appears.
-    void ChildTheme::draw_photo(const ChildLayers& L, const Moment& m, bool finished)
+    void ChildTheme::draw_photo(const ChildLayers& L, const Moment& m)
     {
         Pix& p = art->pix;
-        p.blit(finished && m.ft >= 2.2 ? L.photo_family : L.photo_baby, 112, 54);
-        if (finished && m.ft >= 2.0 && m.ft < 2.6) {
+        p.blit(m.finished && m.ft >= 2.2 ? L.photo_family : L.photo_baby, 112, 54);
+        if (m.finished && m.ft >= 2.0 && m.ft < 2.6) {
             const int level = std::clamp(int((2.6 - m.ft) / 0.6 * 5) + 1, 1, 5);
             const Image& mask = kit::dither_masks()[2 * level];
             p.img->blit_rect_mask(L.white, mask, { 0, 0, TimerArt::S, TimerArt::S }, 0, 0);

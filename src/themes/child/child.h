@@ -60,12 +60,14 @@ void pane_disc(Pix& p, double cx, double cy, double r, const Color& c);
 
 // --- keepsakes ---
 Image balloon_img(const Color& accent);
-Image photo(bool family, const Color& accent);
+Image baby_photo();
+Image family_photo(const Color& accent);
 extern const std::array<std::string_view, 13> TEDDY_ROWS;
 const Palette& teddy_palette();
 
 // --- toys ---
-void rattle(Pix& p, int x, int y, bool shake);
+enum class Shake { Still, Shaking };
+void rattle(Pix& p, int x, int y, Shake shake);
 void block(Pix& p, int x, int y, const Color& c, int letter);
 void ball(Pix& p, double x, double y, double spin, double r);
 void books(Pix& p, int x, int y);
@@ -82,15 +84,20 @@ struct KidFigure {
     int hand_x = 0, hand_y = 0; // the baby's rattle hand
 };
 
-KidFigure paint_kid(int H, int stage, Pose pose, int frame, bool blink, int look, const Color& accent);
+// How the figure is drawn on one render.
+struct KidLook {
+    Pose pose = Pose::Stand;
+    int frame = 0; // 0 or 1
+    bool blink = false;
+    int look = 0; // the eyes' shift: -1, 0 or +1
+};
+
+KidFigure paint_kid(int H, int stage, const KidLook& look, const Color& accent);
 
 // What the figure does on one render.
 struct Movement {
-    Pose pose = Pose::Stand;
-    int frame = 0;
+    KidLook look;
     int hop = 0; // pixels lifted; negative lowers
-    int look = 0; // the eyes' shift: -1, 0 or +1
-    bool blink = false;
 };
 
 Movement movement(const TimerState& st, int stage);

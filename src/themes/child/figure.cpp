@@ -61,7 +61,7 @@ namespace {
         p.rect(x1 - 1, y, 2, 1, pal.shirt_d);
     }
 
-    void head(Pix& p, const Build& b, bool blink, int look, Mood mood, const Colours& pal)
+    void head(Pix& p, const Build& b, const KidLook& kid, Mood mood, const Colours& pal)
     {
         const int c0 = b.c0, top = b.top, hw = b.hw, hh = b.hh, half = hw / 2;
         const double cxf = c0 + 0.5, cyf = top + hh / 2.0 + 0.5;
@@ -108,9 +108,9 @@ namespace {
 
         const int ex = hw == 13 ? 3 : 4;
         for (int side : { -1, 1 }) {
-            const int x = c0 + side * ex + look;
+            const int x = c0 + side * ex + kid.look;
             const bool left = side < 0;
-            if (blink) {
+            if (kid.blink) {
                 p.rect(left ? x - 1 : x, ey, 2, 1, Color::hex("8a4a3a"));
             } else if (mood == Mood::Open) {
                 p.px(x - 1, ey, INK);
@@ -154,11 +154,11 @@ namespace {
             break;
         }
         if (b.stage >= 2)
-            p.px(look == -1 ? c0 : c0 + 1, ey + 1, pal.skin_d);
+            p.px(kid.look == -1 ? c0 : c0 + 1, ey + 1, pal.skin_d);
     }
 
     // The seated baby; returns the point of the hand that holds the rattle.
-    std::pair<int, int> baby(Pix& p, const Build& b, int frame, bool blink, int look, const Colours& pal)
+    std::pair<int, int> baby(Pix& p, const Build& b, const KidLook& kid, const Colours& pal)
     {
         const int c0 = b.c0, k = b.k, y0 = b.top + b.hh - 1, rows = b.lowest() - y0 + 1;
         for (int y = y0; y <= b.lowest(); ++y) {
@@ -175,7 +175,7 @@ namespace {
 
         const int sy = y0 + 2;
         std::pair<int, int> hand;
-        if (frame == 0) {
+        if (kid.frame == 0) {
             p.line(c0 - k - 1, sy, c0 - k - 3, sy + 4, pal.shirt, 2);
             p.disc(c0 - k - 2.5, sy + 5.5, 1.8, pal.skin);
             hand = { c0 - k - 3, sy + 5 };
@@ -186,7 +186,7 @@ namespace {
         }
         p.rect(c0 + k + 1, sy, 2, 5, pal.shirt);
         p.disc(c0 + k + 2, sy + 6, 1.7, pal.skin);
-        head(p, b, blink, look, frame == 1 ? Mood::O : Mood::Smile, pal);
+        head(p, b, kid, kid.frame == 1 ? Mood::O : Mood::Smile, pal);
         return hand;
     }
 
@@ -272,7 +272,7 @@ namespace {
 
     enum class Arm { Hanging, Reading, Raised };
 
-    void arm(Pix& p, const Build& b, const Standing& s, int side, Arm form, Pose pose, int frame, const Colours& pal)
+    void arm(Pix& p, const Build& b, const Standing& s, int side, Arm form, const KidLook& kid, const Colours& pal)
     {
         const int c0 = b.c0, k = b.k, aw = b.aw, y0 = s.y0;
         const bool left = side < 0;
@@ -302,9 +302,9 @@ namespace {
         }
         case Arm::Raised: {
             const int sx0 = left ? c0 - k - 1 : c0 + k + 1;
-            const bool cheer = pose == Pose::Cheer;
-            const int hx = cheer ? sx0 + 5 * side : sx0 - 4 - 2 * frame;
-            const int hy = b.top - 3 + (cheer ? 0 : frame);
+            const bool cheer = kid.pose == Pose::Cheer;
+            const int hx = cheer ? sx0 + 5 * side : sx0 - 4 - 2 * kid.frame;
+            const int hy = b.top - 3 + (cheer ? 0 : kid.frame);
             p.rect(left ? sx0 - 2 : sx0, y0 + 1, 3, 3, pal.shirt);
             p.line(left ? sx0 : sx0 - aw + 1, y0 + 1, hx - 1, hy + 3, pal.shirt, aw);
             p.disc(hx + 0.5, hy + 2.5, 2, pal.skin);
@@ -348,7 +348,7 @@ namespace {
 
 }
 
-KidFigure paint_kid(int H, int stage, Pose pose, int frame, bool blink, int look, const Color& accent)
+KidFigure paint_kid(int H, int stage, const KidLook& kid, const Color& accent)
 {
     const Build b(H, stage);
     const Colours pal = palette_for(accent);
@@ -357,23 +357,23 @@ KidFigure paint_kid(int H, int stage, Pose pose, int frame, bool blink, int look
     fig.hand_x = b.c0;
     fig.hand_y = b.top;
     if (stage == 0) {
-        std::tie(fig.hand_x, fig.hand_y) = baby(p, b, frame, blink, look, pal);
+        std::tie(fig.hand_x, fig.hand_y) = baby(p, b, kid, pal);
     } else {
         const Standing s(b);
         legs(p, b, s, accent, pal);
         torso(p, b, s, pal);
         for (int side : { -1, 1 }) {
             Arm form = Arm::Hanging;
-            if (pose == Pose::Read)
+            if (kid.pose == Pose::Read)
                 form = Arm::Reading;
-            else if (pose == Pose::Cheer || (pose == Pose::Wave && side < 0))
+            else if (kid.pose == Pose::Cheer || (kid.pose == Pose::Wave && side < 0))
                 form = Arm::Raised;
-            arm(p, b, s, side, form, pose, frame, pal);
+            arm(p, b, s, side, form, kid, pal);
         }
-        if (pose == Pose::Read)
-            book(p, b, s, frame);
-        const Mood mood = pose == Pose::Cheer ? Mood::Open : pose == Pose::Read ? Mood::Read : Mood::Smile;
-        head(p, b, blink, look, mood, pal);
+        if (kid.pose == Pose::Read)
+            book(p, b, s, kid.frame);
+        const Mood mood = kid.pose == Pose::Cheer ? Mood::Open : kid.pose == Pose::Read ? Mood::Read : Mood::Smile;
+        head(p, b, kid, mood, pal);
         if (stage == 4)
             headphones(p, b, pal);
     }

@@ -14,15 +14,26 @@ namespace {
         return warm ? Color::hex("7cc8f2") : Color::hex("ffd23f");
     }
 
+    constexpr Color SKIN = Color::hex("f7c9a3");
+
+    // The sky and the grass of both photos.
+    Pix photo_background()
+    {
+        Pix p(20, 17);
+        p.clear(Color::hex("c8e4f4"));
+        p.rect(0, 11, 20, 6, Color::hex("a6d68a"));
+        return p;
+    }
+
     struct Person {
         int x, y;
         Color shirt, hair;
     };
 
-    void person(Pix& p, const Person& who, const Color& skin)
+    void person(Pix& p, const Person& who)
     {
         p.rect(who.x - 3, who.y + 6, 7, p.h - (who.y + 6), who.shirt);
-        p.disc(who.x + 0.5, who.y + 3, 3, skin);
+        p.disc(who.x + 0.5, who.y + 3, 3, SKIN);
         p.rect(who.x - 2, who.y, 5, 2, who.hair);
         p.px(who.x - 1, who.y + 3, INK);
         p.px(who.x + 1, who.y + 3, INK);
@@ -47,20 +58,10 @@ Image balloon_img(const Color& accent)
     return std::move(*p.img);
 }
 
-Image photo(bool family, const Color& accent)
+Image baby_photo()
 {
-    const Color skin = Color::hex("f7c9a3");
-    Pix p(20, 17);
-    p.clear(Color::hex("c8e4f4"));
-    p.rect(0, 11, 20, 6, Color::hex("a6d68a"));
-    if (family) {
-        for (const Person& who : { Person { 4, 3, Color::hex("5a7fc0"), Color::hex("4e2a1a") },
-                 Person { 16, 3, Color::hex("e07a9a"), Color::hex("8a5436") },
-                 Person { 10, 6, accent, Color::hex("6b3e26") } })
-            person(p, who, skin);
-        return std::move(*p.img);
-    }
-    p.disc(10, 8, 5.5, skin);
+    Pix p = photo_background();
+    p.disc(10, 8, 5.5, SKIN);
     p.rect(8, 2, 4, 2, Color::hex("6b3e26"));
     p.px(10, 1, Color::hex("6b3e26"));
     p.px(8, 8, INK);
@@ -69,6 +70,16 @@ Image photo(bool family, const Color& accent)
     p.px(6, 10, Color::hex("f29a9a"));
     p.px(14, 10, Color::hex("f29a9a"));
     p.rect(5, 14, 10, 3, Color::white());
+    return std::move(*p.img);
+}
+
+Image family_photo(const Color& accent)
+{
+    Pix p = photo_background();
+    for (const Person& who : { Person { 4, 3, Color::hex("5a7fc0"), Color::hex("4e2a1a") },
+             Person { 16, 3, Color::hex("e07a9a"), Color::hex("8a5436") },
+             Person { 10, 6, accent, Color::hex("6b3e26") } })
+        person(p, who);
     return std::move(*p.img);
 }
 

@@ -29,30 +29,31 @@ Movement movement(const TimerState& st, int stage)
 {
     const double t = st.t;
     if (st.finished)
-        return { Pose::Cheer, 0, finale_hop(st.finish_t), 0, false };
+        return { { .pose = Pose::Cheer }, finale_hop(st.finish_t) };
     Movement m;
-    m.blink = posmod(t + 0.4, 3.3) < 0.15;
+    KidLook& kid = m.look;
+    kid.blink = posmod(t + 0.4, 3.3) < 0.15;
     if (!st.running) {
-        m.pose = stage == 3 ? Pose::Read : Pose::Stand;
+        kid.pose = stage == 3 ? Pose::Read : Pose::Stand;
         const double phase = posmod(t, 6);
-        m.look = phase < 2 ? -1 : phase > 4 ? 1 : 0;
+        kid.look = phase < 2 ? -1 : phase > 4 ? 1 : 0;
         return m;
     }
     switch (stage) {
     case 0:
-        m.frame = quarter_beat(t); // the rattle goes up and down
+        kid.frame = quarter_beat(t); // the rattle goes up and down
         break;
     case 1:
     case 2:
         m.hop = round_int(3 * std::abs(std::sin(4 * t)));
         break;
     case 3:
-        m.pose = Pose::Read;
-        m.frame = posmod(t, 2.4) < 0.3 ? 1 : 0; // a page turns
+        kid.pose = Pose::Read;
+        kid.frame = posmod(t, 2.4) < 0.3 ? 1 : 0; // a page turns
         break;
     default:
-        m.pose = Pose::Wave;
-        m.frame = quarter_beat(t);
+        kid.pose = Pose::Wave;
+        kid.frame = quarter_beat(t);
         break;
     }
     return m;

@@ -17,7 +17,7 @@ namespace {
 
 }
 
-void rattle(Pix& p, int x, int y, bool shake)
+void rattle(Pix& p, int x, int y, Shake shake)
 {
     p.disc(x + 4, y + 3, 3.6, INK);
     p.disc(x + 4, y + 3, 2.7, Color::hex("ffd84a"));
@@ -26,7 +26,7 @@ void rattle(Pix& p, int x, int y, bool shake)
     p.rect(x + 4, y + 6, 1, 4, Color::hex("f28c8c"));
     p.rect(x + 2, y + 10, 5, 2, INK);
     p.rect(x + 3, y + 10, 3, 1, Color::hex("f28c8c"));
-    if (shake) {
+    if (shake == Shake::Shaking) {
         p.px(x - 1, y + 1, Color::white());
         p.px(x + 9, y + 1, Color::white());
         p.px(x - 2, y + 3, Color::white());

@@ -31,8 +31,9 @@ namespace {
 
 }
 
-Image bee_img(bool wing_up)
+Image bee_img(Wings wings)
 {
+    const bool wing_up = wings == Wings::Up;
     static constexpr Color STRIPE = Color::hex("3a2f45");
     Pix p(22, 20);
     if (wing_up) {
@@ -66,7 +67,7 @@ Image bee_img(bool wing_up)
     return std::move(*p.img);
 }
 
-Image sun_img(bool blink)
+Image sun_img(Eyes eyes)
 {
     Pix p(26, 26);
     p.disc(13, 13, 11, Color::hex("f5b52e"));
@@ -75,7 +76,7 @@ Image sun_img(bool blink)
     p.rect(7, 6, 2, 1, Color::hex("fff6c8"));
     Sprites::_outline(*p.img);
     for (int x : { 9, 15 })
-        if (blink) {
+        if (eyes == Eyes::Shut) {
             p.rect(x, 12, 2, 1, INK);
         } else {
             p.rect(x, 10, 2, 3, INK);

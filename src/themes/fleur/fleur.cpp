@@ -100,8 +100,9 @@ namespace {
         for (size_t k = 0; k < WIDE.size(); ++k)
             L->wide[k] = flower_img(WIDE[k], st.accent, FlowerFace::Happy);
         L->wide_blink = flower_img(1.12, st.accent, FlowerFace::Blink);
-        L->bee = { std::make_shared<const Image>(bee_img(true)), std::make_shared<const Image>(bee_img(false)) };
-        L->sun = { sun_img(false), sun_img(true) };
+        L->bee = { std::make_shared<const Image>(bee_img(Wings::Up)),
+            std::make_shared<const Image>(bee_img(Wings::Down)) };
+        L->sun = { sun_img(Eyes::Open), sun_img(Eyes::Shut) };
         L->can_up = can_img(0);
         L->can_pour = can_img(0.85);
         return L;

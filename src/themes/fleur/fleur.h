@@ -47,6 +47,8 @@ struct FleurLayers : ThemeLayers {
 };
 
 enum class FlowerFace { Sleep, Happy, Blink };
+enum class Wings { Up, Down };
+enum class Eyes { Open, Shut };
 
 // --- the garden ---
 std::vector<uint8_t> paint_garden(bool show_ticks, double total);
@@ -57,8 +59,8 @@ Image bud_img(double size, const Color& accent);
 Image flower_img(double openness, const Color& accent, FlowerFace face);
 
 // --- images of the bee, the sun and the can ---
-Image bee_img(bool wing_up);
-Image sun_img(bool blink);
+Image bee_img(Wings wings);
+Image sun_img(Eyes eyes);
 Can can_img(double angle);
 
 // The stem's sideways offset at height y for a sway of the whole plant.
