@@ -57,12 +57,12 @@ namespace {
 
         // Figures by height, stage, pose, frame, blink and look; the accent is not in the key,
         // so every build empties it.
-        kit::FigureCacheOf<KidFigure> _kid_cache { 400 };
+        kit::FigureCacheOf<KidFigure> m_kid_cache { 400 };
     };
 
     std::unique_ptr<ThemeLayers> ChildTheme::build(const TimerState& st)
     {
-        _kid_cache.clear();
+        m_kid_cache.clear();
         auto L = std::make_unique<ChildLayers>();
         Pix room(std::make_shared<Image>(paint_room()));
         if (st.show_ticks)
@@ -98,7 +98,7 @@ namespace {
         const std::string key = std::to_string(m.H) + "|" + std::to_string(m.stage) + "|"
             + std::to_string(int(look.pose)) + "|" + std::to_string(look.frame) + "|" + (look.blink ? "1" : "0") + "|"
             + std::to_string(look.look);
-        const auto kid = _kid_cache.get(key, [&] { return paint_kid(m.H, m.stage, look, st.accent); });
+        const auto kid = m_kid_cache.get(key, [&] { return paint_kid(m.H, m.stage, look, st.accent); });
         int ky = FLOOR_Y - (m.H + M) - mv.hop;
         const bool teen_running = m.stage == 4 && st.running;
         if (teen_running && int(std::floor(2 * st.t)) % 2 == 0)

@@ -80,7 +80,16 @@ namespace {
             std::shared_ptr<const Image> source;
             Image mirror;
         };
-        std::array<Flipped, 2> _flip;
+        std::array<Flipped, 2> m_flip;
+
+        // The sprout's tip, made on first use.
+        const Image& pointe()
+        {
+            if (!m_pointe)
+                m_pointe = sprite("pointe", POINTE_ROWS, { { 'g', "b4e981" }, { 'G', "6cc04a" } });
+            return *m_pointe;
+        }
+        std::shared_ptr<const Image> m_pointe;
     };
 
     std::unique_ptr<ThemeLayers> FleurTheme::build(const TimerState& st)
@@ -199,8 +208,7 @@ namespace {
         }
         const int tx = STEM_X + round_int(stem_shift(g.h, g.sway)), ty = SOIL_Y - top;
         if (g.p < BUD_P) {
-            Palette pal = { { 'g', "b4e981" }, { 'G', "6cc04a" } };
-            px.blit(*sprite("pointe", POINTE_ROWS, pal), tx - 3, ty - 5);
+            px.blit(pointe(), tx - 3, ty - 5);
         } else if (g.p < BLOOM_P) {
             // A new bud every twentieth of the run.
             const int bud = TimerArt::_part(st, 20) - round_int(BUD_P * 20);
@@ -293,7 +301,7 @@ namespace {
 
     const Image& FleurTheme::flip_cached(const std::shared_ptr<const Image>& frame, int index)
     {
-        Flipped& f = _flip[index];
+        Flipped& f = m_flip[index];
         if (f.source != frame) {
             f.source = frame;
             f.mirror = *frame;
