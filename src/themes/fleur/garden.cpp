@@ -24,10 +24,8 @@ namespace {
         struct Cloud {
             double cx, cy, s;
         };
-        for (Cloud c : { Cloud { 112, 20, 1 }, Cloud { 134, 44, 0.6 }, Cloud { 30, 56, 0.55 } }) {
-            kit::puffy_cloud(p, c.cx, c.cy, c.s, Color::hex("d2ecf6"));
-            p.rect(trunc_int(c.cx - 12 * c.s), trunc_int(c.cy + 3 * c.s), trunc_int(24 * c.s), 1, Color::hex("dcf0f8"));
-        }
+        for (Cloud c : { Cloud { 112, 20, 1 }, Cloud { 134, 44, 0.6 }, Cloud { 30, 56, 0.55 } })
+            kit::streaked_cloud(p, c.cx, c.cy, c.s);
     }
 
     void far_lawn(Pix& p)
