@@ -39,12 +39,13 @@ namespace {
     struct Build {
         int H, stage;
         int c0 = KID_X, top = M;
+        double a; // growth, 0 to 1
         int hw, hh, k, aw;
         Build(int height, int stage_)
             : H(height)
             , stage(stage_)
         {
-            const double a = (H - H0) / double(H1 - H0);
+            a = (H - H0) / double(H1 - H0);
             hw = stage <= 2 ? 13 : 15;
             hh = round_int(12 + 3 * a);
             k = round_int(5 + 2 * a);
@@ -194,9 +195,8 @@ namespace {
         int n, L, y0, tt, ly, lw, sh;
         Standing(const Build& b)
         {
-            const double a = (b.H - H0) / double(H1 - H0);
             n = b.stage >= 3 ? 1 : 0;
-            L = round_int(b.H * (0.24 + 0.21 * a));
+            L = round_int(b.H * (0.24 + 0.21 * b.a));
             y0 = b.top + b.hh + n;
             tt = b.H - b.hh - n - L;
             ly = y0 + tt;
@@ -277,8 +277,7 @@ namespace {
         const int c0 = b.c0, k = b.k, aw = b.aw, y0 = s.y0;
         const bool left = side < 0;
         const int xa = left ? c0 - k - 1 - aw : c0 + k + 2;
-        const double a = (b.H - H0) / double(H1 - H0);
-        const int al = std::min(round_int(s.tt * (0.78 + 0.17 * a) + 0.12 * s.L), s.tt + 6);
+        const int al = std::min(round_int(s.tt * (0.78 + 0.17 * b.a) + 0.12 * s.L), s.tt + 6);
         const int sleeve = b.stage == 4 ? al : int(0.45 * al);
         switch (form) {
         case Arm::Hanging:

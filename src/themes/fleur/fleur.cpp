@@ -13,11 +13,6 @@
 namespace fleur {
 namespace {
 
-    double lerp(double a, double b, double w)
-    {
-        return a + (b - a) * w;
-    }
-
     constexpr std::array<std::string_view, 4> POINTE_ROWS = {
         "g...g",
         "gG.Gg",

@@ -63,6 +63,12 @@ Image bee_img(Wings wings);
 Image sun_img(Eyes eyes);
 Can can_img(double angle);
 
+// a + (b - a) w, w not held to 0..1: an openness past 1 opens wider still.
+inline double lerp(double a, double b, double w)
+{
+    return a + (b - a) * w;
+}
+
 // The stem's sideways offset at height y for a sway of the whole plant.
 inline double stem_shift(double y, double sway)
 {

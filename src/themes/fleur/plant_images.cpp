@@ -10,11 +10,6 @@
 namespace fleur {
 namespace {
 
-    double lerp(double a, double b, double w)
-    {
-        return a + (b - a) * w;
-    }
-
     // One petal: an ellipse along dir about the centre, with a dark rim and a light spot towards
     // the upper left.
     struct Petal {
