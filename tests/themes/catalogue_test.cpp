@@ -17,10 +17,18 @@ const CatalogueCase THEMES[] = {
     { { "rabbit", "Lapin & carotte", 30, 0.62, true }, false },
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
     { { "child", "L'enfant qui grandit", 50, 0.45, true }, false },
+    { { "candle", "Bougie", 60, 0.6, false }, true },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
+    { { "sablier", "Sablier", 120, 0.6, true }, false },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
     { { "fleur", "La fleur qui pousse", 140, 0.12, true }, false },
+    { { "glace", "La glace qui fond", 160, 0.6, false }, true },
+    { { "soleil", "Le soleil se couche", 170, 0.62, false }, true },
+    { { "bonhomme", "Le bonhomme de neige", 180, 0.62, true }, false },
+    { { "pommes", "Les pommes tombent", 192, 0.55, true }, false },
+    { { "bougies", "Les bougies d'anniversaire", 194, 0.55, true }, false },
+    { { "bain", "Le bain du petit canard", 196, 0.6, false }, true },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 

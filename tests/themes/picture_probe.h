@@ -123,6 +123,18 @@ private:
     Image m_on, m_off;
 };
 
+// The opaque pixels of rows y0 to y1 of a sprite stand on the picture, with the sprite's top-left
+// corner at (x, y): nothing was drawn over them.
+inline void expect_laid(const Image& picture, const Image& sprite, int x, int y, int y0, int y1)
+{
+    for (int sy = y0; sy <= y1; ++sy)
+        for (int sx = 0; sx < sprite.width(); ++sx) {
+            if (sprite.pixel_unchecked(sx, sy)[3] == 255) {
+                ASSERT_EQ(pixel(picture, x + sx, y + sy), pixel(sprite, sx, sy)) << sx << "," << sy;
+            }
+        }
+}
+
 struct SubtitleCase {
     TimerState st;
     std::string subtitle;

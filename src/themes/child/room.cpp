@@ -227,20 +227,16 @@ Image paint_room()
 // none, and a mark past the end is left out.
 void chart_marks(Pix& b, double total)
 {
-    if (total <= 0)
-        return;
-    const double step = TimerArt::_tick_step(total);
-    const int n = int(total / step + 0.001);
-    for (int i = 1; i <= n; ++i) {
-        const double f = i * step / total;
-        if (f > 1.0001)
-            continue;
+    kit::each_step(total, [&](double seconds, double step) {
+        const double f = seconds / total;
+        if (seconds <= 0 || f > 1.0001)
+            return;
         const int y = FLOOR_Y - height_at(f);
-        if (kit::is_major_mark(i * step, step))
+        if (kit::is_major_mark(seconds, step))
             b.rect(92, y, 6, 1, INK);
         else
             b.rect(94, y, 3, 1, Color::hex("8a7a8f"));
-    }
+    });
 }
 
 }

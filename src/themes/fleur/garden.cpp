@@ -138,17 +138,13 @@ namespace {
         p.rect(STAKE_X, top, 4, 72, Color::hex("e8c38a"));
         p.rect(STAKE_X, top, 1, 72, Color::hex("f6dfb0"));
         p.rect(STAKE_X + 3, top, 1, 72, Color::hex("c99a5c"));
-        if (total > 0) {
-            const double step = TimerArt::_tick_step(total);
-            const int n = int(std::floor(total / step + 0.001));
-            for (int i = 0; i <= n; ++i) {
-                int y = round_int(SOIL_Y - i * step / total * HMAX);
-                if (kit::is_major_mark(i * step, step))
-                    p.rect(STAKE_X - 2, y, 10, 2, INK);
-                else
-                    p.rect(STAKE_X + 1, y, 6, 1, INK);
-            }
-        }
+        kit::each_step(total, [&](double seconds, double step) {
+            const int y = round_int(SOIL_Y - seconds / total * HMAX);
+            if (kit::is_major_mark(seconds, step))
+                p.rect(STAKE_X - 2, y, 10, 2, INK);
+            else
+                p.rect(STAKE_X + 1, y, 6, 1, INK);
+        });
         p.blit(*Sprites::get_img("star"), STAKE_X - 1, top - 8);
     }
 

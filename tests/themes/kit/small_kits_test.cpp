@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 TEST(DitherMasks, MaskLOpensLPixelsOfEverySixteen)
 {
@@ -55,4 +56,26 @@ TEST(FigureCache, KeepsEachFigureOnceAndStartsAfreshPastItsLimit)
     EXPECT_NE(get("a"), a);
     EXPECT_EQ(*get("a"), "figure a");
     EXPECT_EQ(painted, 5);
+}
+
+TEST(TickMarks, EveryWholeStepOfARunFromItsStart)
+{
+    struct Case {
+        double total;
+        size_t steps;
+        double step, last;
+    };
+    for (const Case& c : { Case { 30, 4, 10, 30 }, Case { 90, 10, 10, 90 }, Case { 150, 3, 60, 120 },
+             Case { 1800, 31, 60, 1800 }, Case { 5940, 20, 300, 5700 }, Case { 0, 0, 0, 0 } }) {
+        std::vector<double> seen;
+        kit::each_step(c.total, [&](double seconds, double step) {
+            EXPECT_EQ(step, c.step) << c.total;
+            seen.push_back(seconds);
+        });
+        ASSERT_EQ(seen.size(), c.steps) << c.total;
+        if (!seen.empty()) {
+            EXPECT_EQ(seen.front(), 0);
+            EXPECT_EQ(seen.back(), c.last) << c.total;
+        }
+    }
 }
