@@ -131,6 +131,23 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
+// The pixels that the tick-mark option changes in the picture of a state.
+class TickMarkPixels {
+public:
+    explicit TickMarkPixels(TimerState st)
+    {
+        st.show_ticks = true;
+        m_on = picture(st);
+        st.show_ticks = false;
+        m_off = picture(st);
+    }
+
+    bool at(int x, int y) const { return pixel(m_on, x, y) != pixel(m_off, x, y); }
+
+private:
+    Image m_on, m_off;
+};
+
 // Every opaque pixel of the part of im (all of it by default) shows in pic with im's top-left
 // corner at (x, y); pixels that fall outside pic are not judged.
 inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = { 0, 0, INT_MAX, INT_MAX })
