@@ -32,13 +32,13 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow)
     p.disc(cx + 5 * s, cy - 3 * s, 5 * s, white);
 }
 
-void flower(Pix& p, int x, int y, const Color& petal, float shade)
+void flower(Pix& p, int x, int y, const Color& petal, float shade, const Color& heart)
 {
     p.px(x - 1, y, petal);
     p.px(x + 1, y, petal);
     p.px(x, y - 1, petal);
     p.px(x, y + 1, petal.darkened(shade));
-    p.px(x, y, Color::hex("f2a93b"));
+    p.px(x, y, heart);
 }
 
 void mix_pixel(Image& im, int x, int y, const Color& to, float w)

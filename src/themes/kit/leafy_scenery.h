@@ -26,8 +26,8 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow);
 inline constexpr std::array<Color, 4> MEADOW_PETALS
     = { Color::hex("ffffff"), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
 
-// Four petals round an orange heart at (x, y), the lower petal darkened by `shade`.
-void flower(Pix& p, int x, int y, const Color& petal, float shade = 0);
+// Four petals round a heart at (x, y), orange unless given, the lower petal darkened by `shade`.
+void flower(Pix& p, int x, int y, const Color& petal, float shade = 0, const Color& heart = Color::hex("f2a93b"));
 
 // Wood lit from the left: a light strip, the wood, then the shade, reached through a dithered
 // stretch. The limits are fractions of a row's width.
