@@ -19,6 +19,8 @@ const CatalogueCase THEMES[] = {
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "train", "Le petit train", 150, 0.55, false }, true },
+    { { "ballons", "Les ballons", 190, 0.55, false }, true },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 

@@ -18,7 +18,6 @@ namespace {
 
     constexpr Color INK = Color::hex(TimerArt::INK);
     constexpr Vec2 NOWHERE = { -99, -99 }; // no balloon in flight
-    constexpr double BUNCH_X = 72;
 
     struct BalloonLayers : ThemeLayers {
         std::vector<uint8_t> base;
@@ -48,22 +47,6 @@ namespace {
         q.e = gone - q.k;
         q.s = q.e * st.total / q.n;
         return q;
-    }
-
-    // The resting centre of balloon j of n: one row up to three, else two rows sagging at their ends.
-    Vec2 slot(int j, int n)
-    {
-        if (n <= 3)
-            return { BUNCH_X - 21.0 * n / 2 + 21 * (j + 0.5), 40 + 3 * std::abs(j + 0.5 - n / 2.0) };
-        const int top = (n + 1) / 2;
-        const int row = j < top ? 0 : 1;
-        const int i = row == 0 ? j : j - top;
-        const int cnt = row == 0 ? top : n - top;
-        const double span = std::min(112.0, 19.0 * cnt);
-        double x = BUNCH_X - span / 2 + (i + 0.5) * span / cnt;
-        if (row == 1 && cnt < top)
-            x += 5;
-        return { x, 25 + 23.0 * row + 2.5 * std::abs(i + 0.5 - cnt / 2.0) };
     }
 
     // One string from under the balloon at a to the paw at b, bowing and waving with ph.
@@ -124,7 +107,7 @@ namespace {
     // Balloon j let go s seconds ago; its centre, or NOWHERE once it has left the sky.
     Vec2 BalloonsTheme::_flying(const BalloonLayers& L, int j, int n, double s, double t)
     {
-        const Vec2 from = slot(j, n);
+        const Vec2 from = balloon_slot(j, n);
         const double x = from.x + 6 * std::sin(2 * s + t) + 4 * s;
         const double y = from.y - (4 * s * s + 6 * s);
         if (y < -20)
@@ -144,7 +127,7 @@ namespace {
         const int n = q.n, m = int(L.imgs.size());
         std::array<Vec2, 12> at;
         for (int j = n - 1; j >= q.k; --j) {
-            at[j] = slot(j, n);
+            at[j] = balloon_slot(j, n);
             if (st.running && j == q.k) {
                 at[j].y -= 8 * q.e;
                 at[j].x += std::sin(5 * t) * (1 + 2 * q.e) + sway;

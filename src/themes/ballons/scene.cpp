@@ -13,6 +13,8 @@ namespace ballons {
 
 namespace {
 
+    constexpr double BUNCH_X = 72; // the centre column of the balloon rows
+
     constexpr std::array<Color, 8> RAINBOW = { Color::hex("e8433f"), Color::hex("f28c28"), Color::hex("f5c542"),
         Color::hex("4caf50"), Color::hex("2bb3a3"), Color::hex("3d7be0"), Color::hex("8e5bd6"), Color::hex("ec6aa8") };
 
@@ -118,6 +120,22 @@ std::vector<Color> balloon_colours(const Color& accent)
         if (std::abs(c.hue() - h) > 0.04f || std::abs(c.saturation() - s) > 0.1f)
             list.push_back(c);
     return list;
+}
+
+// The resting centre of balloon j of n: one row up to three, else two rows sagging at their ends.
+Vec2 balloon_slot(int j, int n)
+{
+    if (n <= 3)
+        return { BUNCH_X - 21.0 * n / 2 + 21 * (j + 0.5), 40 + 3 * std::abs(j + 0.5 - n / 2.0) };
+    const int top = (n + 1) / 2;
+    const int row = j < top ? 0 : 1;
+    const int i = row == 0 ? j : j - top;
+    const int cnt = row == 0 ? top : n - top;
+    const double span = std::min(112.0, 19.0 * cnt);
+    double x = BUNCH_X - span / 2 + (i + 0.5) * span / cnt;
+    if (row == 1 && cnt < top)
+        x += 5;
+    return { x, 25 + 23.0 * row + 2.5 * std::abs(i + 0.5 - cnt / 2.0) };
 }
 
 bool is_light(const Color& c)

@@ -5,6 +5,7 @@
 
 #include "art/color.h"
 #include "art/image.h"
+#include "art/numeric.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,9 @@ std::vector<Color> balloon_colours(const Color& accent);
 
 // Whether numbers on a balloon of this colour read better in ink than in white.
 bool is_light(const Color& c);
+
+// Where balloon j of n rests when nothing tugs it.
+Vec2 balloon_slot(int j, int n);
 
 // A 22 x 28 shaded balloon with its knot, lit from the upper left.
 Image balloon_image(const Color& c);
