@@ -8,16 +8,6 @@
 
 namespace train {
 
-namespace {
-
-    void puff(Pix& p, Vec2 c, double r, double shadow)
-    {
-        p.disc(c.x + shadow, c.y + shadow, r, Color::hex("c3c6dc"));
-        p.disc(c.x, c.y, r, Color::white());
-    }
-
-}
-
 void TrainTheme::_finish(const TimerState& st, const Trip& trip, Vec2 chimney)
 {
     Pix& pix = art->pix;
@@ -28,15 +18,14 @@ void TrainTheme::_finish(const TimerState& st, const Trip& trip, Vec2 chimney)
         for (int i = 0; i < 6; ++i) {
             const int side = i % 2 == 0 ? -1 : 1;
             const double ph = posmod(1.6 * k + 0.13 * i, 1);
-            puff(pix, lp + Vec2 { side * (6 + 18 * ph) + (i / 2 - 1) * 6.0, -3 - 5 * ph }, 2 + 4 * ph * (1 - 0.6 * k),
+            _puff(lp + Vec2 { side * (6 + 18 * ph) + (i / 2 - 1) * 6.0, -3 - 5 * ph }, 2 + 4 * ph * (1 - 0.6 * k),
                 0.6);
         }
     }
     if (ft >= ARRIVED && ft < 3.2) {
         const double k = clamp01((ft - ARRIVED) / 1.8), r = 3 + 5 * k;
         const Vec2 c = chimney + Vec2 { 2, -6 - 10 * k };
-        pix.disc(c.x + 1, c.y + 1, r, Color::hex("c3c6dc"));
-        pix.disc(c.x, c.y, r, Color::white());
+        _puff(c, r, 1);
         pix.disc(c.x - 0.6 * r, c.y + 2, 0.6 * r, Color::white());
         pix.disc(c.x + 0.7 * r, c.y + 1, 0.55 * r, Color::white());
     }

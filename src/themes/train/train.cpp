@@ -234,10 +234,14 @@ void TrainTheme::_steam(Vec2 chimney, bool right, bool rolling, double t)
         double r = rolling ? 1.8 + 4 * ph : 1.2 + 2.4 * ph;
         if (ph > 0.8)
             r *= 1 - (ph - 0.8) / 0.2 * 0.7;
-        const Vec2 c { chimney.x - dir * ph * drift + 1.2 * std::sin(7 * ph + i), chimney.y - 1 - 20 * ph };
-        art->pix.disc(c.x + 0.7, c.y + 0.7, r, Color::hex("c3c6dc"));
-        art->pix.disc(c.x, c.y, r, Color::white());
+        _puff({ chimney.x - dir * ph * drift + 1.2 * std::sin(7 * ph + i), chimney.y - 1 - 20 * ph }, r, 0.7);
     }
+}
+
+void TrainTheme::_puff(Vec2 c, double r, double shadow)
+{
+    art->pix.disc(c.x + shadow, c.y + shadow, r, Color::hex("c3c6dc"));
+    art->pix.disc(c.x, c.y, r, Color::white());
 }
 
 void TrainTheme::_subtitle(const TimerState& st, const Trip& trip)

@@ -69,6 +69,8 @@ private:
     void _jumper(const Trip& trip, const BoardingPlan& plan);
     void _flag(const TimerState& st);
     void _steam(Vec2 chimney, bool right, bool rolling, double t);
+    // A white puff of steam over its grey shadow, `shadow` px down and right.
+    void _puff(Vec2 c, double r, double shadow);
     void _finish(const TimerState& st, const Trip& trip, Vec2 chimney);
     void _subtitle(const TimerState& st, const Trip& trip);
     void _fetch_sprites();
