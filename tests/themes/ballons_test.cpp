@@ -37,11 +37,9 @@ TEST(BalloonsTheme, OneBalloonLetsGoAtEachPart)
         const char* subtitle;
     };
     const Case cases[] = {
-        { 600, 0, true, 0, "Encore 10 ballons…" },
-        { 600, 59.9, true, 0, "Encore 10 ballons…" },
+        { 600, 0, true, 0, "Encore 10 ballons…" }, { 600, 59.9, true, 0, "Encore 10 ballons…" },
         { 600, 60, true, 1, "Encore 9 ballons…" }, // 540 of 600 s left: the second part has begun
-        { 600, 539.9, true, 8, "Encore 2 ballons…" },
-        { 600, 540, true, 9, "Plus qu'un ballon !" },
+        { 600, 539.9, true, 8, "Encore 2 ballons…" }, { 600, 540, true, 9, "Plus qu'un ballon !" },
         { 600, 600, true, 9, "Plus qu'un ballon !" }, // nothing left but not yet finished
         { 60, 59, true, 0, "Plus qu'un ballon !" }, // a one-minute run has one balloon
         { 61, 30.4, true, 0, "Encore 2 ballons…" }, // two parts of 30.5 s

@@ -130,8 +130,9 @@ TEST(TrainTheme, CountsThePassengersAboard)
         EXPECT_EQ(art.info.slice, c.slice) << c.total << " s, " << c.elapsed << " s in";
         EXPECT_EQ(art.info.subtitle, c.subtitle) << c.total << " s, " << c.elapsed << " s in";
     }
-    for (auto [ft, subtitle] : { std::pair { 0.0, "Le train entre en gare… Tchou tchou !" },
-             { 1.39, "Le train entre en gare… Tchou tchou !" }, { 1.4, "Terminus ! Tout le monde est bien arrivé !" } }) {
+    for (auto [ft, subtitle] :
+        { std::pair { 0.0, "Le train entre en gare… Tchou tchou !" }, { 1.39, "Le train entre en gare… Tchou tchou !" },
+            { 1.4, "Terminus ! Tout le monde est bien arrivé !" } }) {
         art.render(finished_at(600, ft));
         EXPECT_EQ(art.info.slice, 3) << ft;
         EXPECT_EQ(art.info.subtitle, subtitle) << ft;

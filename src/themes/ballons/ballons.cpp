@@ -74,7 +74,8 @@ namespace {
     class BalloonsTheme final : public ArtTheme {
     public:
         BalloonsTheme()
-            : ArtTheme({ .id = "ballons", .label = "Les ballons", .order = 190, .thumb_progress = 0.55, .confetti = false })
+            : ArtTheme(
+                { .id = "ballons", .label = "Les ballons", .order = 190, .thumb_progress = 0.55, .confetti = false })
         {
         }
 

@@ -53,7 +53,7 @@ namespace {
             for (int x = x0; x <= x1; ++x) {
                 const Vec2 p { x + 0.5, y + 0.5 };
                 const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-                const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+                const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
                 if (!(negative && positive))
                     im.set_pixel(x, y, col);
             }

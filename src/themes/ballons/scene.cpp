@@ -93,14 +93,13 @@ namespace {
 std::vector<uint8_t> paint_meadow()
 {
     Pix p;
-    const std::array<Color, 5> sky
-        = { Color::hex("6ec0ee"), Color::hex("86cdf1"), Color::hex("a0d8f4"), Color::hex("bce4f7"), Color::hex("d6effa") };
+    const std::array<Color, 5> sky = { Color::hex("6ec0ee"), Color::hex("86cdf1"), Color::hex("a0d8f4"),
+        Color::hex("bce4f7"), Color::hex("d6effa") };
     kit::dithered_sky(p, sky, 100);
     sun(p);
     const Color body = Color::transparent();
-    hill(p, { { Color::hex("cdeec0"), body }, Color::hex("b3e0a2"), Color::hex("a5d895"), 4, 0.2 }, [](int x) {
-        return round_int(88 + 5 * std::sin(0.045 * x + 0.5) + 1.5 * std::sin(0.13 * x));
-    });
+    hill(p, { { Color::hex("cdeec0"), body }, Color::hex("b3e0a2"), Color::hex("a5d895"), 4, 0.2 },
+        [](int x) { return round_int(88 + 5 * std::sin(0.045 * x + 0.5) + 1.5 * std::sin(0.13 * x)); });
     for (auto [x, y, r] : { std::tuple { 18.0, 92, 6.0 }, { 27.0, 94, 4.5 }, { 126.0, 93, 6.5 }, { 116.0, 96, 4.0 } })
         small_tree(p, x, y, r);
     hill(p, { { Color::hex("5fae46"), Color::hex("a6e07c") }, Color::hex("86cf5c"), Color::hex("78c252"), 6, 0.18 },
@@ -146,7 +145,8 @@ bool is_light(const Color& c)
 Image balloon_image(const Color& c)
 {
     auto im = std::make_shared<Image>(22, 28);
-    const std::array<Color, 5> tones = { c.darkened(0.42f), c.darkened(0.22f), c, c.lightened(0.2f), c.lightened(0.42f) };
+    const std::array<Color, 5> tones
+        = { c.darkened(0.42f), c.darkened(0.22f), c, c.lightened(0.2f), c.lightened(0.42f) };
     const double ll = std::sqrt(0.55 * 0.55 + 0.6 * 0.6 + 0.58 * 0.58);
     const double lx = -0.55 / ll, ly = -0.6 / ll, lz = 0.58 / ll;
     for (int y = 0; y < im->height(); ++y)

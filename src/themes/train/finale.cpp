@@ -18,8 +18,7 @@ void TrainTheme::_finish(const TimerState& st, const Trip& trip, Vec2 chimney)
         for (int i = 0; i < 6; ++i) {
             const int side = i % 2 == 0 ? -1 : 1;
             const double ph = posmod(1.6 * k + 0.13 * i, 1);
-            _puff(lp + Vec2 { side * (6 + 18 * ph) + (i / 2 - 1) * 6.0, -3 - 5 * ph }, 2 + 4 * ph * (1 - 0.6 * k),
-                0.6);
+            _puff(lp + Vec2 { side * (6 + 18 * ph) + (i / 2 - 1) * 6.0, -3 - 5 * ph }, 2 + 4 * ph * (1 - 0.6 * k), 0.6);
         }
     }
     if (ft >= ARRIVED && ft < 3.2) {

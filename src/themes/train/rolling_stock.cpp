@@ -80,8 +80,8 @@ Image wheel_image(double r, int frame)
     for (int k = 0; k < 2; ++k) {
         const double a = (frame * 45 + k * 90) * PI / 180;
         const Vec2 d = Vec2 { std::cos(a), std::sin(a) } * (r - 1.2);
-        p.line(int(std::floor(c - d.x)), int(std::floor(c - d.y)), int(std::floor(c + d.x)),
-            int(std::floor(c + d.y)), face.darkened(0.3f));
+        p.line(int(std::floor(c - d.x)), int(std::floor(c - d.y)), int(std::floor(c + d.x)), int(std::floor(c + d.y)),
+            face.darkened(0.3f));
     }
     const int hub = int(std::floor(c));
     p.rect(hub - 1, hub - 1, 2, 2, rim);

@@ -152,8 +152,7 @@ void TrainTheme::_rider(int j, bool blink, Facing facing, double cx, double feet
     art->pix.blit(im, round_int(cx - im.width() / 2.0), round_int(feet) - im.height());
 }
 
-void TrainTheme::_wagon(
-    const TrainLayers& L, int w, const TimerState& st, const Trip& trip, const BoardingPlan& plan)
+void TrainTheme::_wagon(const TrainLayers& L, int w, const TimerState& st, const Trip& trip, const BoardingPlan& plan)
 {
     const double s = _wagon_s(trip, w);
     const Vec2 p = rounded(_path.pt(s));
@@ -287,9 +286,8 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
     parts[count++] = { TREE.y, Part::Tree, 0 };
     if (trip.climbing >= 0 && trip.climb_u < 0.72)
         parts[count++] = { 200, Part::Jumper, 0 };
-    std::sort(parts.begin(), parts.begin() + count, [](const Placed& a, const Placed& b) {
-        return a.y != b.y ? a.y < b.y : int(a.part) < int(b.part);
-    });
+    std::sort(parts.begin(), parts.begin() + count,
+        [](const Placed& a, const Placed& b) { return a.y != b.y ? a.y < b.y : int(a.part) < int(b.part); });
 
     Vec2 chimney;
     for (int i = 0; i < count; ++i) {

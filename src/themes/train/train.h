@@ -47,7 +47,8 @@ struct Trip {
 class TrainTheme final : public ArtTheme {
 public:
     TrainTheme()
-        : ArtTheme({ .id = "train", .label = "Le petit train", .order = 150, .thumb_progress = 0.55, .confetti = false })
+        : ArtTheme(
+            { .id = "train", .label = "Le petit train", .order = 150, .thumb_progress = 0.55, .confetti = false })
     {
     }
 
