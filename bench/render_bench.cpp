@@ -1,6 +1,7 @@
 // Render, build and thumbnail cost of every theme in the catalogue, so that each new theme is
 // measured without new code here.
 
+#include "art/thumbnail.h"
 #include "art/timer_art.h"
 
 #include <benchmark/benchmark.h>
@@ -21,30 +22,13 @@ TimerState running_state(const std::string& id)
     return st;
 }
 
-// What the dialog asks of the second renderer for one thumbnail.
-TimerState thumbnail_state(const ThemeEntry& entry)
-{
-    TimerState st = running_state(entry.id);
-    st.remaining = 600 * entry.thumb_progress;
-    st.t = 0.5;
-    st.running = false;
-    return st;
-}
-
-// Build and draw exactly as the renderer runs them, with the theme object's renderer set.
+// Build exactly as the renderer runs it, with the theme object's renderer set.
 std::unique_ptr<ThemeLayers> build_with(TimerArt& art, ArtTheme& theme, const TimerState& st)
 {
     theme.art = &art;
     auto layers = theme.build(st);
     theme.art = nullptr;
     return layers;
-}
-
-void draw_with(TimerArt& art, ArtTheme& theme, const TimerState& st, ThemeLayers& layers)
-{
-    theme.art = &art;
-    theme.draw(st, layers);
-    theme.art = nullptr;
 }
 
 void bench_render(benchmark::State& state, std::string id)
@@ -63,23 +47,23 @@ void bench_render(benchmark::State& state, std::string id)
 void bench_build(benchmark::State& state, std::string id)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(id);
+    ArtTheme& theme = *art.theme_object(id);
     TimerState st = running_state(id);
     for (auto _ : state)
         benchmark::DoNotOptimize(build_with(art, theme, st));
 }
 
-void bench_thumbnail(benchmark::State& state, ThemeEntry entry)
+// What the dialog asks of the second renderer for one thumbnail, right after another theme's:
+// a build, the draw and the two resizes.
+void bench_thumbnail(benchmark::State& state, ThemeEntry entry, ThemeEntry before)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme(entry.id);
-    TimerState st = thumbnail_state(entry);
+    const TimerState current = running_state(entry.id);
     for (auto _ : state) {
-        auto layers = build_with(art, theme, st);
-        draw_with(art, theme, st, *layers);
-        Image picture = *art.pix.img;
-        benchmark::DoNotOptimize(picture.resized(108, 108, Interpolation::Lanczos));
-        benchmark::DoNotOptimize(picture.resized(84, 84, Interpolation::Lanczos));
+        state.PauseTiming();
+        art.render(Thumbnail::state(before, current));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Thumbnail::make(art, entry, current));
     }
 }
 
@@ -87,12 +71,15 @@ void bench_thumbnail(benchmark::State& state, ThemeEntry entry)
 
 int main(int argc, char** argv)
 {
-    for (const ThemeEntry& entry : TimerArt::theme_list()) {
+    const auto& themes = TimerArt::theme_list();
+    for (size_t i = 0; i < themes.size(); ++i) {
+        const ThemeEntry& entry = themes[i];
         benchmark::RegisterBenchmark(("render/" + entry.id).c_str(), bench_render, entry.id)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("build/" + entry.id).c_str(), bench_build, entry.id)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("thumbnail/" + entry.id).c_str(), bench_thumbnail, entry)
+        benchmark::RegisterBenchmark(
+            ("thumbnail/" + entry.id).c_str(), bench_thumbnail, entry, themes[(i + themes.size() - 1) % themes.size()])
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

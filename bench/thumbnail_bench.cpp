@@ -3,6 +3,7 @@
 // resized twice with Lanczos filtering, and both theme pickers take their icon. Needs no display
 // (QT_QPA_PLATFORM=offscreen is set when none is given).
 
+#include "art/thumbnail.h"
 #include "art/timer_art.h"
 #include "timer/cfg.h"
 #include "ui/panel_builders.h"
@@ -15,15 +16,11 @@
 
 namespace {
 
-TimerState thumbnail_state(const ThemeEntry& entry)
+// The screen's state that thumbnails start from: the first colour, tick marks on.
+TimerState screen_state()
 {
     TimerState st;
-    st.theme = entry.id;
     st.accent = COLORS[0];
-    st.total = 600;
-    st.scale_sec = 600;
-    st.remaining = 600 * entry.thumb_progress;
-    st.t = 0.5;
     st.show_ticks = true;
     return st;
 }
@@ -42,16 +39,14 @@ struct Pickers {
 void bench_thumbnail_step(benchmark::State& state, ThemeEntry entry, ThemeEntry before, Pickers* pickers)
 {
     TimerArt art;
-    const TimerState st = thumbnail_state(entry);
-    const TimerState other = thumbnail_state(before);
+    const TimerState current = screen_state();
     for (auto _ : state) {
         // The renderer last drew another theme, so the step builds this one's layers.
         state.PauseTiming();
-        art.render(other);
+        art.render(Thumbnail::state(before, current));
         state.ResumeTiming();
-        const Image picture = art.render(st);
-        pickers->thumbnails.show(entry.id, picture.resized(108, 108, Interpolation::Lanczos),
-            picture.resized(84, 84, Interpolation::Lanczos));
+        const Thumbnail thumb = Thumbnail::make(art, entry, current);
+        pickers->thumbnails.show(entry.id, thumb.large, thumb.small);
     }
 }
 

@@ -16,14 +16,14 @@ std::shared_ptr<const Image> ArtTheme::sprite(
     const bool flip = facing == Facing::Left;
     std::string cache_key = std::string(key) + "|" + std::to_string(scale) + "|"
         + (outline == Outline::With ? "true" : "false") + "|" + (flip ? "true" : "false");
-    auto found = _spr_cache.find(cache_key);
-    if (found != _spr_cache.end())
+    auto found = m_sprites.find(cache_key);
+    if (found != m_sprites.end())
         return found->second;
     Image im = Sprites::build(rows, pal, scale, outline);
     if (flip)
         im.flip_x();
     auto shared = std::make_shared<const Image>(std::move(im));
-    _spr_cache.emplace(std::move(cache_key), shared);
+    m_sprites.emplace(std::move(cache_key), shared);
     return shared;
 }
 

@@ -75,7 +75,7 @@ public:
     void blit_c(const Image& im, Vec2 center, int dy = 0);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<const Image>> _spr_cache;
+    std::unordered_map<std::string, std::shared_ptr<const Image>> m_sprites;
 };
 
 // The layers record a theme receives back in draw, as the type its build made.

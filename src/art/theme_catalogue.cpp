@@ -142,10 +142,16 @@ std::vector<ThemeGroup> TimerArt::theme_groups()
     return groups;
 }
 
-bool TimerArt::has_theme(std::string_view id)
+const ThemeEntry* TimerArt::theme_entry(std::string_view id)
 {
     const auto& rows = theme_list();
-    return std::any_of(rows.begin(), rows.end(), [id](const ThemeEntry& e) { return e.id == id; });
+    auto found = std::find_if(rows.begin(), rows.end(), [id](const ThemeEntry& e) { return e.id == id; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+bool TimerArt::has_theme(std::string_view id)
+{
+    return theme_entry(id) != nullptr;
 }
 
 bool TimerArt::is_calm(std::string_view id)
@@ -164,10 +170,10 @@ int TimerArt::slices(double total)
     return int(std::clamp(n, 1.0, 12.0));
 }
 
-ArtTheme* TimerArt::_ext_theme(std::string_view id)
+ArtTheme* TimerArt::theme_object(std::string_view id)
 {
-    auto found = _ext.find(id);
-    if (found != _ext.end())
+    auto found = m_themes.find(id);
+    if (found != m_themes.end())
         return found->second.get();
     theme_list();
     const Factory* make = module_for(id);
@@ -177,6 +183,6 @@ ArtTheme* TimerArt::_ext_theme(std::string_view id)
     if (!theme)
         return nullptr;
     ArtTheme* raw = theme.get();
-    _ext.emplace(std::string(id), std::move(theme));
+    m_themes.emplace(std::string(id), std::move(theme));
     return raw;
 }

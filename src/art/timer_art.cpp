@@ -18,14 +18,14 @@ TimerArt::TimerArt()
             double a = std::atan2(-dx, -dy);
             if (a < 0)
                 a += TAU;
-            _gi.push_back(y * S + x);
-            _gr.push_back(float(r));
-            _ga.push_back(float(a / TAU));
-            _ge.push_back(float(1.1 / std::max(TAU * r, 1.0)));
+            m_disc.index.push_back(y * S + x);
+            m_disc.radius.push_back(float(r));
+            m_disc.angle.push_back(float(a / TAU));
+            m_disc.edge.push_back(float(1.1 / std::max(TAU * r, 1.0)));
             // The scallops of a bitten cut, in fractions of a turn per pixel of bite: the one
             // sine of the compositor, taken once here.
-            double rf = _gr.back();
-            m_scallop.push_back(std::abs(std::sin(0.55 * rf)) * _ge.back() / 1.1);
+            double rf = m_disc.radius.back();
+            m_disc.scallop.push_back(std::abs(std::sin(0.55 * rf)) * m_disc.edge.back() / 1.1);
         }
 }
 
@@ -45,21 +45,21 @@ void TimerArt::write_layer_key(const TimerState& st, std::string& key)
 const Image& TimerArt::render(const TimerState& st)
 {
     info = RenderInfo {};
-    ArtTheme* theme = has_theme(st.theme) ? _ext_theme(st.theme) : nullptr;
+    ArtTheme* theme = has_theme(st.theme) ? theme_object(st.theme) : nullptr;
     write_layer_key(st, m_next_key);
-    if (m_next_key != _key) {
-        _key.swap(m_next_key);
+    if (m_next_key != m_layer_key) {
+        m_layer_key.swap(m_next_key);
         if (theme) {
             theme->art = this;
-            _L = theme->build(st);
+            m_layers = theme->build(st);
             theme->art = nullptr;
         }
-        if (!theme || !_L)
-            _L = std::make_unique<ThemeLayers>();
+        if (!theme || !m_layers)
+            m_layers = std::make_unique<ThemeLayers>();
     }
     if (theme) {
         theme->art = this;
-        theme->draw(st, *_L);
+        theme->draw(st, *m_layers);
         theme->art = nullptr;
     } else {
         pix.clear(Color::hex("f6ecd9"));
@@ -74,6 +74,16 @@ const Image& TimerArt::render(const TimerState& st)
 double TimerArt::_progress(const TimerState& st)
 {
     return clamp01(st.remaining / std::max(st.total, 0.001));
+}
+
+double TimerArt::_elapsed(const TimerState& st)
+{
+    return clamp01((st.total - st.remaining) / std::max(st.total, 0.001));
+}
+
+int TimerArt::_part(const TimerState& st, int n)
+{
+    return std::clamp(int(std::floor(_elapsed(st) * n + 1e-6)), 0, n - 1);
 }
 
 Vec2 TimerArt::_polar(double frac, double r)
@@ -96,13 +106,13 @@ void TimerArt::_compose(const std::vector<uint8_t>& full, const std::vector<uint
     // their vectors would reload every pointer on every pixel.
     uint8_t* out = pix.img->data().data();
     const uint8_t* src = full.data();
-    const int32_t* index = _gi.data();
-    const float* radius = _gr.data();
-    const float* angle = _ga.data();
-    const float* edge_width = _ge.data();
-    const double* scallop = m_scallop.data();
+    const int32_t* index = m_disc.index.data();
+    const float* radius = m_disc.radius.data();
+    const float* angle = m_disc.angle.data();
+    const float* edge_width = m_disc.edge.data();
+    const double* scallop = m_disc.scallop.data();
     const uint8_t* mask = edge_mask ? edge_mask->data() : nullptr;
-    const size_t n = _gi.size();
+    const size_t n = m_disc.index.size();
 
     std::memcpy(out, base.data(), RAW_SIZE);
     if (frac <= 0)

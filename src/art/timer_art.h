@@ -47,6 +47,8 @@ public:
     // --- catalogue (process-wide) ---
     static const std::vector<ThemeEntry>& theme_list();
     static std::vector<ThemeGroup> theme_groups();
+    // The catalogue's entry of a theme; null for an id it lacks.
+    static const ThemeEntry* theme_entry(std::string_view id);
     static bool has_theme(std::string_view id);
     static bool is_calm(std::string_view id);
     static int slices(double total);
@@ -55,10 +57,18 @@ public:
     // For tests.
     static void _use_theme_folder(std::optional<ThemeFolder> folder);
     static void _use_registered_themes();
-    ArtTheme* _ext_theme(std::string_view id);
+    // The object this renderer keeps for a theme, made on its first use; null for an id the
+    // catalogue lacks.
+    ArtTheme* theme_object(std::string_view id);
 
     // --- disc geometry ---
     static double _progress(const TimerState& st);
+    // The fraction of the run gone, 0 to 1, taken from the seconds elapsed so that a decision at
+    // a whole second (a third of 600 s gone) falls exactly there.
+    static double _elapsed(const TimerState& st);
+    // Which of n equal parts of the run is under way, 0 to n - 1: part j begins as soon as
+    // j * total / n seconds have gone (to a millionth of a part, for totals that do not divide).
+    static int _part(const TimerState& st, int n);
     static Vec2 _polar(double frac, double r);
     // Offset of the centre of pixel (x, y) from the picture centre.
     static Vec2 _from_centre(int x, int y) { return { x + 0.5 - C, y + 0.5 - C }; }
@@ -70,12 +80,6 @@ public:
     void _compose(const std::vector<uint8_t>& full, const std::vector<uint8_t>& base, double frac, double R,
         double bite, double edge_mul, const Color& edge_col = Color::transparent(),
         const std::vector<uint8_t>* edge_mask = nullptr);
-
-    // Polar tables of the disc of radius 70: pixel index, radius, angle fraction, edge width.
-    std::vector<int32_t> _gi;
-    std::vector<float> _gr;
-    std::vector<float> _ga;
-    std::vector<float> _ge;
 
     // --- shared drawing helpers, painting into pix ---
     std::shared_ptr<const Image> _spr(
@@ -117,9 +121,18 @@ public:
 private:
     static void write_layer_key(const TimerState& st, std::string& key);
 
-    std::map<std::string, std::unique_ptr<ArtTheme>, std::less<>> _ext;
-    std::unique_ptr<ThemeLayers> _L;
-    std::string _key;
+    std::map<std::string, std::unique_ptr<ArtTheme>, std::less<>> m_themes;
+    std::unique_ptr<ThemeLayers> m_layers;
+    std::string m_layer_key;
     std::string m_next_key;
-    std::vector<double> m_scallop;
+
+    // Polar tables of the pixels of the disc of radius 70, for the compositor.
+    struct DiscTables {
+        std::vector<int32_t> index; // y * S + x
+        std::vector<float> radius;
+        std::vector<float> angle; // fraction of a turn counter-clockwise from noon
+        std::vector<float> edge; // the width of an edge line, in fractions of a turn
+        std::vector<double> scallop; // the scallops of a bitten cut, a turn's fraction per pixel of bite
+    };
+    DiscTables m_disc;
 };

@@ -1,4 +1,5 @@
 // The handlers of the pickers, checks and keys, and the thumbnails of the theme pickers.
+#include "art/thumbnail.h"
 #include "timer/styles.h"
 #include "timer/timer_logic.h"
 
@@ -144,18 +145,9 @@ void TimerLogic::_queue_thumbs()
 
 void TimerLogic::_make_one_thumb(const std::string& id)
 {
-    TimerState st = _state();
-    const auto& themes = TimerArt::theme_list();
-    auto entry = std::find_if(themes.begin(), themes.end(), [&](const ThemeEntry& e) { return e.id == id; });
-    const double thumb = entry == themes.end() ? 0.62 : entry->thumb_progress;
-    st.theme = id;
-    st.total = 600.0;
-    st.scale_sec = 600.0;
-    st.remaining = 600.0 * thumb;
-    st.running = false;
-    st.finished = false;
-    st.t = 0.5;
-    const Image& picture = _thumb_art.render(st);
-    _hooks.show_thumbnail(
-        id, picture.resized(108, 108, Interpolation::Lanczos), picture.resized(84, 84, Interpolation::Lanczos));
+    ThemeEntry unknown;
+    unknown.id = id;
+    const ThemeEntry* entry = TimerArt::theme_entry(id);
+    const Thumbnail thumb = Thumbnail::make(_thumb_art, entry ? *entry : unknown, _state());
+    _hooks.show_thumbnail(id, thumb.large, thumb.small);
 }

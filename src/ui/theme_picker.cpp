@@ -1,5 +1,6 @@
 #include "ui/theme_picker.h"
 
+#include "art/thumbnail.h"
 #include "art/timer_art.h"
 #include "ui/wrap_button.h"
 
@@ -30,7 +31,8 @@ ThemePicker::ThemePicker(PickerSize size, int cols, Choose on_theme, QWidget* pa
             auto* b = new WrapButton(QString::fromStdString(entry.label), this);
             set_font_px(b, small ? 20 : 24);
             b->setMinimumSize(small ? QSize(110, 156) : QSize(190, 190));
-            b->setIconSize(small ? QSize(84, 84) : QSize(108, 108));
+            b->setIconSize(
+                small ? QSize(Thumbnail::SMALL, Thumbnail::SMALL) : QSize(Thumbnail::LARGE, Thumbnail::LARGE));
             _group->addButton(b);
             connect(b, &QAbstractButton::clicked, this, [on_theme, id = entry.id] { on_theme(id); });
             _buttons.emplace(entry.id, b);

@@ -102,7 +102,7 @@ TEST(Catalogue, MissingFolderGivesNothingAndCalmFallsBackToCandle)
     EXPECT_TRUE(TimerArt::is_calm("candle"));
     EXPECT_FALSE(TimerArt::is_calm("classic"));
     TimerArt art;
-    EXPECT_EQ(art._ext_theme("classic"), nullptr);
+    EXPECT_EQ(art.theme_object("classic"), nullptr);
 }
 
 TEST(Catalogue, CalmFollowsTheModulesConfetti)

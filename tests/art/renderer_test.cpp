@@ -6,7 +6,7 @@ namespace {
 
 ProbeTheme& probe_of(TimerArt& art)
 {
-    return static_cast<ProbeTheme&>(*art._ext_theme("probe"));
+    return static_cast<ProbeTheme&>(*art.theme_object("probe"));
 }
 
 class Renderer : public ::testing::Test {
@@ -100,10 +100,6 @@ TEST(RendererGeometry, PolarProgressAndTables)
     st.total = 0;
     st.remaining = 0;
     EXPECT_EQ(TimerArt::_progress(st), 0);
-
-    TimerArt art;
-    EXPECT_EQ(art._gi.size(), 15380u);
-    EXPECT_TRUE(std::is_sorted(art._gi.begin(), art._gi.end()));
 }
 
 class Compose : public ::testing::Test {
@@ -173,7 +169,7 @@ TEST_F(Compose, FixedEdgeColourAndBiteSetTheCutBack)
 TEST_F(Renderer, BlitCentresWithHalvesAwayFromZeroAndSpriteCachesByKey)
 {
     TimerArt art;
-    ArtTheme& theme = *art._ext_theme("probe");
+    ArtTheme& theme = *art.theme_object("probe");
     theme.art = &art;
     art.pix.clear(Color::transparent());
     Image five(5, 5), six(6, 6);

@@ -214,28 +214,4 @@ TEST(ClassicDial, SubtitleFollowsTheRun)
     probe::expect_subtitles(cases);
 }
 
-TEST(ClassicDial, SameStateGivesTheSameBytesWhateverCameBefore)
-{
-    TimerArt art;
-    TimerState glinting = running(600, 420);
-    glinting.t = 4.6;
-    const Image first = art.render(glinting);
-    art.render(finished_at(0.5));
-    EXPECT_EQ(art.render(glinting), first);
-}
-
-// Layers built for one state serve every state of the same key: a fresh renderer, which
-// builds for the later state, paints exactly what the reused layers paint.
-TEST(ClassicDial, LayersDependOnlyOnTheLayerKey)
-{
-    TimerArt reused;
-    reused.render(dial(600, 600));
-    TimerState later = running(600, 100);
-    later.t = 4.4;
-    const Image again = reused.render(later);
-
-    TimerArt fresh;
-    EXPECT_EQ(fresh.render(later), again);
-}
-
 }

@@ -173,17 +173,6 @@ TEST(DinoTheme, SaysWhatIsHappeningAtEachStage)
     probe::expect_subtitles(cases);
 }
 
-TEST(DinoTheme, PaintsTheSameBytesForTheSameState)
-{
-    for (const TimerState& st : { left(0.4, true, 7.77), left(0.7, false, 3.2), finished_at(6.5, 3.3) }) {
-        TimerArt art;
-        const std::vector<uint8_t> first = art.render(st).data();
-        art.render(left(0.9, true, 2));
-        EXPECT_EQ(art.render(st).data(), first);
-        EXPECT_EQ(picture(st).data(), first);
-    }
-}
-
 TEST(DinoTheme, DrawsTickMarksOnlyWhenAsked)
 {
     TimerState st = finished_at(0.2);

@@ -84,8 +84,12 @@ TEST(MouseTheme, SaysWhatTheMouseIsDoing)
     const probe::SubtitleCase cases[] = {
         { running(599), "La souris grignote le fromage…" },
         { running(600 * 0.665), "La souris grignote le fromage…" },
+        { running(396.01), "La souris grignote le fromage…" },
+        { running(396), "Miam ! Encore un bout de fromage…" }, // a third of the cheese eaten, to the second
         { running(600 * 0.655), "Miam ! Encore un bout de fromage…" },
         { running(600 * 0.335), "Miam ! Encore un bout de fromage…" },
+        { running(198.01), "Miam ! Encore un bout de fromage…" },
+        { running(198), "Le fromage devient tout petit…" },
         { running(600 * 0.325), "Le fromage devient tout petit…" },
         { running(600 * 0.125), "Le fromage devient tout petit…" },
         { running(600 * 0.115), "Plus qu'une petite part !" },
@@ -118,26 +122,6 @@ TEST(MouseTheme, HeartsWhilePattingAndSleepMarksWhileAsleep)
     }
 }
 
-// Each picture depends on its state alone: the layers built for another state of the same key
-// serve it, and a fresh renderer paints the very same bytes.
-TEST(MouseTheme, SameStateGivesTheSameBytes)
-{
-    TimerState paused = mouse_at(300);
-    paused.t = 47.3;
-    TimerState long_pause = paused;
-    long_pause.t = 1e7 + 0.3;
-    const TimerState states[] = { mouse_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
-        finished(0.2), finished(1.1), finished(3.0), finished(12) };
-    TimerArt kept;
-    kept.render(running(10, 0.1));
-    for (const TimerState& st : states) {
-        std::vector<uint8_t> first = kept.render(st).data();
-        TimerArt fresh;
-        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
-        EXPECT_EQ(kept.render(st).data(), first);
-    }
-}
-
 TEST(MouseTheme, StillWaitsAfterAVeryLongPause)
 {
     const Color fur = Color::hex("aba3bd");
@@ -149,6 +133,19 @@ TEST(MouseTheme, StillWaitsAfterAVeryLongPause)
     int later = probe::count(art.render(st), fur);
     EXPECT_GT(normal, 200);
     EXPECT_NEAR(later, normal, normal / 5);
+}
+
+// The holes through the cut face lie on the way to where the cut meets the rim, not to that
+// point rounded to whole pixels: at 240 of 600 s left the outer one stands a column further left.
+// (The mouse covers the inner one.)
+TEST(MouseTheme, HolesOfTheCutFaceLieOnTheWayToTheCutItself)
+{
+    const Image im = probe::picture(running(240));
+    const Vec2 cut = TimerArt::_polar(0.4, 50 - 0.6);
+    const int x = int(72 + 0.62 * (cut.x - 72)), y = int(72 + 0.62 * (cut.y - 72));
+    EXPECT_EQ(x, 53);
+    EXPECT_TRUE(probe::is(im, x, y + 3, Color::hex("b8701c")));
+    EXPECT_TRUE(probe::is(im, x + 1, y + 4, Color::hex("f2b640")));
 }
 
 TEST(MouseTheme, AccentRecoloursOnlyThePlateBandAndTheNightcap)

@@ -1,13 +1,9 @@
-#include "art/test_themes.h"
 #include "art/timer_art.h"
 #include "ours_states.h"
 #include "picture_probe.h"
 #include "themes/ours/ours.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -144,78 +140,6 @@ TEST(OursBees, LeaveTheJarToCircleTheSleepingBear)
     TimerArt art;
     EXPECT_GT(bee_yellow_over_the_jar(art.render(finished_at(4.59, 2.0))), 0);
     EXPECT_EQ(bee_yellow_over_the_jar(art.render(finished_at(4.61, 2.0))), 0);
-}
-
-TEST(OursRender, GivesTheSameBytesForTheSameState)
-{
-    const std::vector<TimerState> states = { running(600, 410), ready(600, 330), finished_at(0.7), finished_at(5.6) };
-    TimerArt busy;
-    for (const TimerState& st : states) {
-        busy.render(running(1200, 77));
-        Image first = busy.render(st);
-        TimerArt fresh;
-        EXPECT_EQ(fresh.render(st), first) << st.remaining << " " << st.finish_t;
-    }
-}
-
-// The real theme, counting how often the renderer builds it.
-class CountingOurs : public ArtTheme {
-public:
-    explicit CountingOurs(std::unique_ptr<ArtTheme> real)
-        : ArtTheme(real->entry)
-        , inner(std::move(real))
-    {
-    }
-    std::unique_ptr<ThemeLayers> build(const TimerState& st) override
-    {
-        ++builds;
-        inner->art = art;
-        auto layers = inner->build(st);
-        inner->art = nullptr;
-        return layers;
-    }
-    void draw(const TimerState& st, ThemeLayers& layers) override
-    {
-        inner->art = art;
-        inner->draw(st, layers);
-        inner->art = nullptr;
-    }
-    std::unique_ptr<ArtTheme> inner;
-    int builds = 0;
-};
-
-TEST(OursRender, RebuildsOnlyForAccentTicksOrDuration)
-{
-    const ThemeFolder& registered = ThemeRegistry::folder();
-    auto module = std::find_if(
-        registered.begin(), registered.end(), [](const ThemeModule& m) { return m.file_name == "ours.theme"; });
-    ASSERT_NE(module, registered.end());
-    auto make = module->make;
-    ScopedThemeFolder folder(
-        ThemeFolder { { "ours.theme", [make] { return std::make_unique<CountingOurs>(make()); } } });
-
-    TimerArt art;
-    TimerState st = running(600, 600);
-    art.render(st);
-    auto& theme = *static_cast<CountingOurs*>(art._ext_theme("ours"));
-    for (double t : { 0.1, 2.5, 40.0 }) {
-        st.t = t;
-        st.remaining -= 7;
-        art.render(st);
-    }
-    st.running = false;
-    st.finished = true;
-    st.finish_t = 5;
-    art.render(st);
-    EXPECT_EQ(theme.builds, 1);
-
-    st.accent = Color::hex("4caf50");
-    art.render(st);
-    st.show_ticks = false;
-    art.render(st);
-    st.total = st.scale_sec = 900;
-    art.render(st);
-    EXPECT_EQ(theme.builds, 4);
 }
 
 }

@@ -43,6 +43,11 @@ TEST(PartyTheme, CountsTheSliceOfTheGuestAtTheCake)
         { 60, 59.9, true, 0 }, // a minute or less is one slice
         { 300, 59.9, true, 0 }, // five slices of a minute
         { 300, 60.1, true, 1 }, //
+        { 600, 59.99, true, 0 }, // ten slices of a minute: the second begins at 60 s gone exactly
+        { 600, 60, true, 1 }, //
+        { 600, 540, true, 9 }, //
+        { 1500, 125, true, 1 }, //
+        { 1500, 1375, true, 11 }, //
         { 300, 239.9, true, 3 }, //
         { 300, 240.1, true, 4 }, //
         { 300, 299.9, true, 4 }, //
@@ -112,20 +117,6 @@ TEST(PartyTheme, ANewTotalGivesNewSlices)
     art.render(party_state(60, 30));
     EXPECT_EQ(art.info.slice, 0);
     EXPECT_EQ(art.info.subtitle, "La souris mange tout le gâteau…");
-}
-
-TEST(PartyTheme, PictureDependsOnTheStateAlone)
-{
-    const TimerState st = party_state(600, 228.3);
-    TimerArt first, second;
-    const Image expected = first.render(st);
-    TimerState earlier = st;
-    earlier.t = 77.1;
-    earlier.remaining = 590;
-    second.render(earlier);
-    EXPECT_EQ(second.render(st), expected);
-    EXPECT_EQ(first.render(st), expected);
-    EXPECT_EQ(first.render(finished_at(600, 6.2)), second.render(finished_at(600, 6.2)));
 }
 
 TEST(PartyTheme, ThumbnailShowsTheCandlesOfTheSlicesNotYetReached)

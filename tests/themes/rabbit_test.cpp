@@ -158,24 +158,6 @@ TEST(RabbitTheme, HopsFromTheLastBiteToTheNapPlace)
     EXPECT_GT(fur_near(20, 104), 20);
 }
 
-TEST(RabbitTheme, PictureDependsOnTheStateAlone)
-{
-    const TimerState st = rabbit_state(600, 377, true);
-    TimerArt first, second;
-    const Image expected = first.render(st);
-
-    // Layers built at another moment serve this one: the clock never rebuilds them.
-    TimerState earlier = st;
-    earlier.t = 91.7;
-    earlier.remaining = 512;
-    second.render(earlier);
-    EXPECT_EQ(second.render(st), expected);
-    EXPECT_EQ(first.render(st), expected);
-
-    TimerState done = finished_at(7.5);
-    EXPECT_EQ(first.render(done), second.render(done));
-}
-
 TEST(RabbitTheme, AnAccentChangesOnlyTheCanThePinwheelAndTheBow)
 {
     TimerArt art;

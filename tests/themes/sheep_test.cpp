@@ -105,8 +105,12 @@ TEST(SheepTheme, SaysWhatTheSheepIsDoing)
     const probe::SubtitleCase cases[] = {
         { running(599), "Le mouton broute la prairie…" },
         { running(600 * 0.665), "Le mouton broute la prairie…" },
+        { running(396.01), "Le mouton broute la prairie…" },
+        { running(396), "Miam, de l'herbe bien verte !" }, // a third of the meadow grazed, to the second
         { running(600 * 0.655), "Miam, de l'herbe bien verte !" },
         { running(600 * 0.335), "Miam, de l'herbe bien verte !" },
+        { running(198.01), "Miam, de l'herbe bien verte !" },
+        { running(198), "La prairie est presque toute broutée…" },
         { running(600 * 0.325), "La prairie est presque toute broutée…" },
         { running(600 * 0.125), "La prairie est presque toute broutée…" },
         { running(600 * 0.115), "Encore un petit coin d'herbe !" },
@@ -138,24 +142,6 @@ TEST(SheepTheme, BleatsInABubbleOnlyWhileWaiting)
         { Case { ready, true }, Case { thumb, true }, Case { quiet, false }, Case { running(300, 4.5), false } })
         EXPECT_EQ(probe::count(art.render(c.st), word) > 0, c.bubble)
             << "remaining " << c.st.remaining << ", t " << c.st.t;
-}
-
-TEST(SheepTheme, SameStateGivesTheSameBytes)
-{
-    TimerState paused = sheep_at(300);
-    paused.t = 47.3;
-    TimerState long_pause = paused;
-    long_pause.t = 1e7 + 0.3;
-    const TimerState states[] = { sheep_at(600), running(455, 3.05), running(200, 8.8), paused, long_pause,
-        finished(0.4), finished(2.0), finished(4.1), finished(9.0) };
-    TimerArt kept;
-    kept.render(running(10, 0.1));
-    for (const TimerState& st : states) {
-        std::vector<uint8_t> first = kept.render(st).data();
-        TimerArt fresh;
-        EXPECT_EQ(fresh.render(st).data(), first) << "remaining " << st.remaining << ", t " << st.t;
-        EXPECT_EQ(kept.render(st).data(), first);
-    }
 }
 
 // The bow carries the accent, so a new accent must not find the old figures in the cache.

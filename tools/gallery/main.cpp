@@ -5,7 +5,8 @@
 //       (rows), 3x enlarged
 //   mirabouche-gallery --theme ID --remaining S [--total S --scale-sec S --t S --running 0|1
 //                      --finished 0|1 --finish-t S --ticks 0|1 --accent rrggbb] --out pic.png
-//       one state at 144x144
+//       one state at 144x144; prints the path, then "subtitle: ..." and, when the theme
+//       counts parts, "slice: N"
 
 #include "art/timer_art.h"
 #include "png_writer.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
     std::string out = arg("out").value_or(single ? "picture.png" : "gallery.png");
 
     Image image;
+    std::optional<RenderInfo> info; // of a single state
     if (single) {
         TimerState st;
         st.theme = arg("theme").value_or("classic");
@@ -159,6 +161,7 @@ int main(int argc, char** argv)
         st.show_ticks = parse_bool("ticks", arg("ticks").value_or("1"));
         TimerArt art;
         image = art.render(st);
+        info = art.info;
     } else {
         std::vector<std::string> themes;
         if (auto one = arg("theme"))
@@ -175,5 +178,11 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%s\n", out.c_str());
+    // What the theme said of one state, for scripts that check its sentences and parts.
+    if (info) {
+        std::printf("subtitle: %s\n", info->subtitle.c_str());
+        if (info->slice)
+            std::printf("slice: %d\n", *info->slice);
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "art/pix.h"
 #include "art/timer_art.h"
 #include "themes/chenille/chenille.h"
+#include "themes/kit/eaten_disc.h"
 #include "themes/kit/leafy_scenery.h"
 
 #include <cmath>
@@ -92,7 +93,7 @@ void ChenilleTheme::draw_caterpillar(const ChenilleLayers& L, const TimerState& 
     const double t = st.t;
     const double eaten = 1 - frac;
     const int n = SEG_MIN + round_int((SEG_MAX - SEG_MIN) * eaten);
-    const bool right = std::cos(TAU * frac) > 0;
+    const bool right = kit::eater_faces_right(frac);
     const double circ = TAU * RB;
 
     // From the tail (i = n) to the segment next to the head (i = 1), all on the eaten side.

@@ -77,7 +77,7 @@ void ChenilleTheme::draw(const TimerState& st, ThemeLayers& layers)
         return;
     }
     draw_caterpillar(L, st, frac);
-    art->info.subtitle = subtitle_for(1 - frac);
+    art->info.subtitle = subtitle_for(TimerArt::_elapsed(st));
 }
 
 namespace {

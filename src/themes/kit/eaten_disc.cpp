@@ -40,14 +40,14 @@ std::optional<int> EatenDisc::rim_row(int x) const
 EatenDisc::Cut EatenDisc::cut(double p) const
 {
     Vec2 q = TimerArt::_polar(p, m_shape.R - 0.6);
-    return { round_int(q.x), round_int(q.y) };
+    return { round_int(q.x), round_int(q.y), q };
 }
 
 EatenDisc::Eater EatenDisc::eater(double p) const
 {
     double th = TAU * p;
     Vec2 perp = { -std::cos(th), std::sin(th) };
-    bool right = std::cos(th) > 0;
+    bool right = eater_faces_right(p);
     int dir = right ? 1 : -1;
     Vec2 mouth = TimerArt::_polar(p, m_shape.mouth_r) + m_shape.push * perp;
     Vec2 anchor = mouth + Vec2 { -m_shape.behind_below.x * dir, m_shape.behind_below.y };

@@ -21,6 +21,14 @@ class TimerArt;
 
 namespace kit {
 
+// Whether an eater on the cut at progress p faces right: while the cut stands in the upper half
+// of the disc (p below a quarter or above three quarters), judged on p itself so that exactly a
+// quarter faces left.
+inline bool eater_faces_right(double p)
+{
+    return p < 0.25 || p > 0.75;
+}
+
 class EatenDisc {
 public:
     struct Shape {
@@ -44,9 +52,10 @@ public:
         Pix work_pix;
     };
 
-    // The point where the cut meets the rim, in whole pixels.
+    // Where the cut meets the rim: the point itself, and in whole pixels.
     struct Cut {
         int x1, y1;
+        Vec2 at;
     };
 
     // Where the eater stands: on the eaten side of the cut, facing across it to the food.

@@ -119,7 +119,7 @@ std::shared_ptr<const Image> Figure::get(const Look& look)
     std::snprintf(key, sizeof key, "%s|%s|%s|%s|%s|%s|%s", EYE_NAMES[int(look.eye)], MOUTH_NAMES[int(look.mouth)],
         kit::yes_no(look.puff), kit::yes_no(look.twitch), ARM_NAMES[int(look.arm)], kit::yes_no(look.full),
         kit::yes_no(look.flip));
-    return _mc.get(key, [&] { return paint(look); });
+    return m_cache.get(key, [&] { return paint(look); });
 }
 
 Image Figure::paint(const Look& look)

@@ -51,7 +51,7 @@ public:
     static Image sleeping(const Color& accent, double breath);
 
 private:
-    kit::FigureCache _mc;
+    kit::FigureCache m_cache;
 };
 
 }

@@ -23,7 +23,7 @@ namespace {
     // The wall of cheese under the cut, while the cut shows.
     void paint_cut_face(Pix& p, kit::EatenDisc::Cut cut)
     {
-        auto [x1, y1] = cut;
+        auto [x1, y1, at] = cut;
         p.line(73, 80, x1 + 1, y1 + 8, Color(0.25f, 0.2f, 0.4f, 0.22f));
         for (int k = 7; k >= 1; --k) {
             Color c = k == 7 ? INK
@@ -34,7 +34,7 @@ namespace {
         }
         // Two holes cut through the face.
         for (double w : { 0.3, 0.62 }) {
-            double qx = 72 + w * (x1 - 72), qy = 72 + w * (y1 - 72);
+            double qx = 72 + w * (at.x - 72), qy = 72 + w * (at.y - 72);
             p.rect(int(qx), int(qy) + 3, 2, 2, Color::hex("b8701c"));
             p.px(int(qx) + 1, int(qy) + 4, Color::hex("f2b640"));
         }
@@ -126,9 +126,9 @@ namespace {
         }
     }
 
-    const char* running_subtitle(double p)
+    const char* running_subtitle(const TimerState& st)
     {
-        double eaten = 1 - p;
+        const double eaten = TimerArt::_elapsed(st), p = TimerArt::_progress(st);
         if (eaten < 0.34)
             return "La souris grignote le fromage…";
         if (eaten < 0.67)
@@ -179,7 +179,7 @@ namespace {
                 kit::EatenDisc::Eater at = CHEESE.eater(p);
                 if (st.running) {
                     eat(at, st.t);
-                    art->info.subtitle = running_subtitle(p);
+                    art->info.subtitle = running_subtitle(st);
                 } else {
                     wait(at, st.t);
                 }
@@ -197,7 +197,7 @@ namespace {
                 = { double(round_int(feet.x - Figure::ANCHOR.x)), double(round_int(feet.y - lift - Figure::ANCHOR.y)) };
             tail(pix, tl + (look.flip ? Vec2 { 36, 37 } : Vec2 { 9, 37 }), look.flip ? -1 : 1, t, wag);
             kit::ground_shadow(pix, feet + Vec2 { 1, 1 }, 12, 2.6, SHADOW, 0.22);
-            pix.blit(*_mc.get(look), int(tl.x), int(tl.y));
+            pix.blit(*m_figure.get(look), int(tl.x), int(tl.y));
             return tl;
         }
 
@@ -297,7 +297,7 @@ namespace {
             }
         }
 
-        Figure _mc; // the looks do not carry the accent, so they outlive every build
+        Figure m_figure; // the looks do not carry the accent, so they outlive every build
     };
 
     const bool registered = ThemeRegistry::add("mouse", [] { return std::make_unique<MouseTheme>(); });

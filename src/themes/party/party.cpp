@@ -63,22 +63,22 @@ namespace {
         const Image& _guest(int who, Look look, int s);
         void _fetch_sprites();
 
-        kit::EllipseKit _kit;
-        Color _accent;
+        kit::EllipseKit m_kit;
+        Color m_accent;
         std::array<std::shared_ptr<const Image>, KINDS * 4 * 2> _guests;
-        std::array<std::string, KINDS> _names;
-        std::shared_ptr<const Image> _heart, _star, _zk;
+        std::array<std::string, KINDS> m_names;
+        std::shared_ptr<const Image> m_heart, m_star, m_zk;
     };
 
     void PartyTheme::_fetch_sprites()
     {
-        if (_heart)
+        if (m_heart)
             return;
-        _heart = Sprites::get_img("heart");
-        _star = Sprites::get_img("star");
-        _zk = Sprites::get_img("zk");
+        m_heart = Sprites::get_img("heart");
+        m_star = Sprites::get_img("star");
+        m_zk = Sprites::get_img("zk");
         for (int who = 0; who < KINDS; ++who)
-            _names[who] = Sprites::animal_name(TimerArt::ANIMALS[who]);
+            m_names[who] = Sprites::animal_name(TimerArt::ANIMALS[who]);
     }
 
     const Image& PartyTheme::_guest(int who, Look look, int s)
@@ -139,7 +139,7 @@ namespace {
     void PartyTheme::_animal(int who, Look look, Vec2 c, bool face_right, int s, const Color& hat_col)
     {
         const Image& right = _guest(who, look, s);
-        const Image& im = face_right ? right : _kit._flip_of(right);
+        const Image& im = face_right ? right : m_kit._flip_of(right);
         const int w = im.width(), h = im.height();
         const int x0 = round_int(c.x - w / 2.0), y0 = round_int(c.y - h / 2.0);
         art->pix.blit(im, x0, y0);
@@ -158,7 +158,7 @@ namespace {
         const Image& idle = _guest(who, Look::Idle, 1);
         const Vec2 c = seat + Vec2 { 0, -idle.height() / 2.0 + 1 };
         const bool face_right = seat.x < 72;
-        const Color hat = _hat_col(j, _accent);
+        const Color hat = _hat_col(j, m_accent);
         pix.ellipse(seat.x, seat.y, 0.45 * idle.width(), 1.6, Cake::SHADE.with_alpha(0.18f));
 
         // The two guests who ate last stay awake; the others have dozed off.
@@ -166,7 +166,7 @@ namespace {
             _animal(who, Look::Sleep, c, face_right, 1, hat);
             double ph = posmod(0.4 * t + 0.37 * j, 1);
             if (ph < 0.8)
-                pix.blit(*_zk, trunc_int(c.x + (face_right ? 6 : -10) + 4 * ph), trunc_int(c.y - 12 - 10 * ph));
+                pix.blit(*m_zk, trunc_int(c.x + (face_right ? 6 : -10) + 4 * ph), trunc_int(c.y - 12 - 10 * ph));
             return;
         }
         double ph = posmod(0.7 * t + 0.53 * j, 2);
@@ -178,7 +178,7 @@ namespace {
         }
         _animal(who, look, c + Vec2 { 0, double(dy) }, face_right, 1, hat);
         if (ph > 0.3 && ph < 1.2)
-            pix.blit(*_heart, trunc_int(c.x) - 2, trunc_int(c.y - 16 - 8 * (ph - 0.3)));
+            pix.blit(*m_heart, trunc_int(c.x) - 2, trunc_int(c.y - 16 - 8 * (ph - 0.3)));
     }
 
     void PartyTheme::_eater(const TimerState& st, int k, Vec2 pos, double es)
@@ -206,7 +206,7 @@ namespace {
                 for (int i = 0; i < 5; ++i) {
                     double a = TAU * i / 5 + 8 * q, rho = 6 + 40 * q;
                     pix.blit(
-                        *_star, trunc_int(from.x + rho * std::cos(a)) - 2, trunc_int(from.y + rho * std::sin(a)) - 2);
+                        *m_star, trunc_int(from.x + rho * std::cos(a)) - 2, trunc_int(from.y + rho * std::sin(a)) - 2);
                 }
             double hop = posmod(3 * q, 1);
             c = from + (pos - from) * (3 * q * q - 2 * q * q * q);
@@ -230,12 +230,12 @@ namespace {
         const Image& idle = _guest(who, Look::Idle, 2);
         const double w = idle.width(), h = idle.height();
         pix.ellipse(c.x, pos.y + h / 2 - 1, 0.4 * w, 2, Cake::SHADE.with_alpha(0.2f));
-        _animal(who, look, c, face_right, 2, _hat_col(k, _accent));
+        _animal(who, look, c, face_right, 2, _hat_col(k, m_accent));
         if (!eating)
             return;
         const int dir = face_right ? 1 : -1;
         const Vec2 mouth = c + Vec2 { 0.45 * w * dir, 2 };
-        const std::array<Color, 3> crumbs = { Color::hex("9c6643"), Cake::_frost(_accent).mid, Color::hex("e5485f") };
+        const std::array<Color, 3> crumbs = { Color::hex("9c6643"), Cake::_frost(m_accent).mid, Color::hex("e5485f") };
         for (int i = 0; i < 4; ++i) {
             double ph = posmod(1.7 * t + i / 4.0, 1);
             Vec2 q = mouth + Vec2 { -dir * (2 + 12 * ph) + 2 * (i - 1.5), -12 * std::sin(PI * ph) + 10 * ph };
@@ -287,8 +287,8 @@ namespace {
         const double ft = st.finish_t, t = st.t;
 
         // Streamers unroll from the top.
-        const std::array<Color, 6> streamers = { _accent, Color::hex("ffd84a"), Color::hex("4fc3f7"),
-            Color::hex("7ed957"), Color::hex("f6a6c6"), _accent };
+        const std::array<Color, 6> streamers = { m_accent, Color::hex("ffd84a"), Color::hex("4fc3f7"),
+            Color::hex("7ed957"), Color::hex("f6a6c6"), m_accent };
         for (int i = 0; i < 6; ++i) {
             double length = std::min(30 * ft, 50.0 + 12 * (i % 3));
             for (int s = 0; s < trunc_int(length); ++s)
@@ -308,31 +308,31 @@ namespace {
             double jump = 6 * std::abs(std::sin(PI * posmod(1.6 * ft - 0.18 * j, 1)));
             pix.ellipse(seat.x, seat.y, 0.45 * idle.width() - 0.3 * jump, 1.6, Cake::SHADE.with_alpha(0.18f));
             Vec2 c = seat + Vec2 { 0, -idle.height() / 2.0 + 1 - jump };
-            _animal(who, jump > 3 ? Look::Chew : Look::Idle, c, seat.x < 72, 1, _hat_col(j, _accent));
+            _animal(who, jump > 3 ? Look::Chew : Look::Idle, c, seat.x < 72, 1, _hat_col(j, m_accent));
         }
 
         // The guest who ate the last slice also dances, big, on the plate.
         double jump2 = 7 * std::abs(std::sin(3.2 * ft));
         pix.ellipse(72, 103, 14 - 0.6 * jump2, 3, Cake::SHADE.with_alpha(0.2f));
         _animal((n - 1) % KINDS, jump2 > 4 ? Look::Chew : Look::Idle, { 72, 90 - jump2 }, trunc_int(0.8 * ft) % 2 == 0,
-            2, _hat_col(n - 1, _accent));
+            2, _hat_col(n - 1, m_accent));
 
         for (int i = 0; i < 3; ++i) {
             double q = posmod(0.7 * ft + i / 3.0, 1);
             if (q < 0.85)
-                pix.blit(*_heart, trunc_int(54 + 16 * i + 2 * std::sin(7 * q)), trunc_int(70 - 22 * q));
+                pix.blit(*m_heart, trunc_int(54 + 16 * i + 2 * std::sin(7 * q)), trunc_int(70 - 22 * q));
         }
 
-        _popper(L, false, ft, _accent);
+        _popper(L, false, ft, m_accent);
         double late = ft - 0.35;
-        _popper(L, true, late < 0 ? late + 4.5 : late, _accent);
+        _popper(L, true, late < 0 ? late + 4.5 : late, m_accent);
         art->info.subtitle
             = ft < 4 ? "Tout le gâteau est mangé ! Joyeux anniversaire !" : "Hourra ! Tout le monde fait la fête !";
     }
 
     void PartyTheme::_subtitle(std::string& out, int k, int n, double es) const
     {
-        const std::string& name = _names[k % KINDS];
+        const std::string& name = m_names[k % KINDS];
         if (es < Cake::ARRIVE) {
             out.assign("Voici ").append(name);
             out.append(name.starts_with("la ") ? " ! Elle souffle sa bougie." : " ! Il souffle sa bougie.");
@@ -354,14 +354,14 @@ namespace {
     {
         const auto& L = layers_as<PartyLayers>(layers);
         art->_set_base(L.base);
-        _accent = st.accent;
+        m_accent = st.accent;
         Cake::_balloons(art->pix, L, st.t, st.finished);
 
         // One slice per guest; the renderer's caller chimes when `slice` grows.
-        const double p = TimerArt::_progress(st), eaten = 1 - p;
+        const double p = TimerArt::_progress(st);
         const int n = L.n;
-        const int k = st.finished ? n : std::min(int(std::floor(eaten * n)), n - 1);
-        const double es = st.finished ? 0.0 : (eaten * n - k) * st.total / n;
+        const int k = st.finished ? n : TimerArt::_part(st, n);
+        const double es = st.finished ? 0.0 : std::max(0.0, st.total - st.remaining - k * st.total / n);
         art->info.slice = k;
 
         if (st.finished) {

@@ -281,26 +281,26 @@ kit::SpritePart RabbitFigure::_make(std::string_view key)
 
 void RabbitFigure::_rabbit_parts()
 {
-    if (!_parts.empty())
+    if (!m_parts.empty())
         return;
     for (std::string_view key : { "body_sit", "body_eat", "body_hop", "body_belly", "body_sleep", "paws_up", "paw",
              "leafy", "ear_s", "head_0_0", "head_1_0", "head_0_1", "head_0_2", "ear_n_14", "ear_f_24", "ear_n_24",
              "ear_f_34", "ear_n_0", "ear_f_10" })
-        _parts.emplace(std::string(key), _make(key));
+        m_parts.emplace(std::string(key), _make(key));
 }
 
 const kit::SpritePart& RabbitFigure::_part(std::string_view key)
 {
     _rabbit_parts();
-    auto found = _parts.find(key);
-    if (found == _parts.end())
-        found = _parts.emplace(std::string(key), _make(key)).first;
+    auto found = m_parts.find(key);
+    if (found == m_parts.end())
+        found = m_parts.emplace(std::string(key), _make(key)).first;
     return found->second;
 }
 
 void RabbitFigure::_place(Pix& pix, std::string_view key, Vec2 a, Vec2 offset, bool flip)
 {
-    _kit._part_blit(pix, _part(key), a, offset, flip);
+    m_kit._part_blit(pix, _part(key), a, offset, flip);
 }
 
 void RabbitFigure::_rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, const std::shared_ptr<const Image>& bow)
@@ -322,7 +322,7 @@ void RabbitFigure::_rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, con
         _place(pix, "ear_s", a, h + Vec2 { 1, -6 }, flip);
     }
     if (pd.bow && bow)
-        _kit._part_blit(pix, { bow, bow->width() / 2, bow->height() / 2 }, a, *pd.bow, flip);
+        m_kit._part_blit(pix, { bow, bow->width() / 2, bow->height() / 2 }, a, *pd.bow, flip);
     _place(pix, head_key(r.eye, r.mouth).view(), a, h, flip);
 
     const double ny = h.y - 1 + r.nose;

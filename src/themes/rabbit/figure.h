@@ -48,8 +48,8 @@ private:
     static Image _leafy();
     static kit::SpritePart _make(std::string_view key);
 
-    std::map<std::string, kit::SpritePart, std::less<>> _parts;
-    kit::EllipseKit _kit;
+    std::map<std::string, kit::SpritePart, std::less<>> m_parts;
+    kit::EllipseKit m_kit;
 };
 
 }

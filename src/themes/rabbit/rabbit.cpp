@@ -53,25 +53,25 @@ RabbitTheme::RabbitTheme()
 
 std::unique_ptr<ThemeLayers> RabbitTheme::build(const TimerState& st)
 {
-    if (!_static) {
+    if (!m_static) {
         auto shared = [](Image im) { return std::make_shared<const Image>(std::move(im)); };
-        _static = StaticImages { shared(G::_carrot_img()),
+        m_static = StaticImages { shared(G::_carrot_img()),
             { shared(G::_leaves(0)), shared(G::_leaves(1)), shared(G::_leaves(2)) },
             { shared(G::_cloud(1.0)), shared(G::_cloud(0.7)) } };
-        _heart = Sprites::get_img("heart");
-        _star = Sprites::get_img("star");
-        _zk = Sprites::get_img("zk");
+        m_heart = Sprites::get_img("heart");
+        m_star = Sprites::get_img("star");
+        m_zk = Sprites::get_img("zk");
     }
-    _figure._rabbit_parts();
+    m_figure._rabbit_parts();
 
     auto L = std::make_unique<RabbitLayers>();
     Pix garden;
     Rng rng(12);
     G::_garden(*art, garden, st, rng);
     L->base = garden.img->data();
-    L->carrot = _static->carrot;
-    L->leaves = _static->leaves;
-    L->cloud = _static->cloud;
+    L->carrot = m_static->carrot;
+    L->leaves = m_static->leaves;
+    L->cloud = m_static->cloud;
     for (int i = 0; i < 3; ++i)
         L->pin[i] = G::_pinwheel(st.accent, 30.0 * i);
     for (auto& crumb : L->crumbs) {
@@ -248,7 +248,7 @@ void RabbitTheme::draw(const TimerState& st, ThemeLayers& layers)
             pix.px(nx + dx, ny + dy, Color::white());
     }
     shadow(pix, s.anchor.x, 15);
-    _figure._rabbit(pix, s.anchor, false, s.pose, L.bow);
+    m_figure._rabbit(pix, s.anchor, false, s.pose, L.bow);
     if (s.pose.crumbs)
         _flying_crumbs(t, G::CX0 + STEP * s.step);
     art->_butterfly({ 70 + 34 * std::sin(0.5 * t), 80 + 6 * std::sin(1.3 * t) }, t, Color::hex("ffd84a"));
@@ -271,11 +271,11 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
         r.pose = Pose::Belly;
         r.paw = trunc_int(4 * ft) % 2;
         shadow(pix, a.x, 14);
-        _figure._rabbit(pix, a, false, r, L.bow);
+        m_figure._rabbit(pix, a, false, r, L.bow);
         for (int i = 0; i < 3; ++i) {
             double q = posmod(0.8 * ft + i / 3.0, 1);
             if (q < 0.85)
-                pix.blit(*_heart, trunc_int(a.x + 10 + 6 * i + 2 * std::sin(6 * q + i)), trunc_int(a.y - 30 - 26 * q));
+                pix.blit(*m_heart, trunc_int(a.x + 10 + 6 * i + 2 * std::sin(6 * q + i)), trunc_int(a.y - 30 - 26 * q));
         }
         if (trunc_int(4 * ft) % 2 == 1) {
             pix.px(trunc_int(a.x) - 16, trunc_int(a.y) - 14, Color::white());
@@ -298,9 +298,9 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
             r.pose = Pose::Hop;
         }
         shadow(pix, a.x, 13 - 0.4 * (ground - a.y));
-        _figure._rabbit(pix, a, true, r, L.bow);
+        m_figure._rabbit(pix, a, true, r, L.bow);
         if (airborne)
-            pix.blit(*_star, trunc_int(a.x) - 2, trunc_int(a.y) - 58);
+            pix.blit(*m_star, trunc_int(a.x) - 2, trunc_int(a.y) - 58);
         art->info.subtitle = "Hop, hop, hop ! Le lapin est tout content !";
         return;
     }
@@ -310,7 +310,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
         r.mouth = 3;
         r.ear_n = r.ear_f = -14;
         shadow(pix, a.x, 14);
-        _figure._rabbit(pix, a, true, r, L.bow);
+        m_figure._rabbit(pix, a, true, r, L.bow);
         art->info.subtitle = "Ouaaah… le lapin bâille.";
         return;
     }
@@ -319,12 +319,12 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
     r.eye = 3;
     r.nose = posmod(t, 2.4) < 1.2 ? 1 : 0;
     shadow(pix, a.x + 2, 19);
-    _figure._rabbit(pix, a, true, r, L.bow);
-    _figure._place(pix, "leafy", a, { 31, 0 }, false);
+    m_figure._rabbit(pix, a, true, r, L.bow);
+    m_figure._place(pix, "leafy", a, { 31, 0 }, false);
     for (int i = 0; i < 2; ++i) {
         double ph = posmod(0.45 * t + 0.5 * i, 1);
         if (ph < 0.85)
-            pix.blit(*_zk, trunc_int(a.x + 22 + 6 * ph + 2 * i), trunc_int(a.y - 22 - 14 * ph));
+            pix.blit(*m_zk, trunc_int(a.x + 22 + 6 * ph + 2 * i), trunc_int(a.y - 22 - 14 * ph));
     }
     art->info.subtitle = "Chut… le lapin fait la sieste sous une feuille de chou.";
 }

@@ -51,10 +51,10 @@ private:
         std::array<std::shared_ptr<const Image>, 3> leaves;
         std::array<std::shared_ptr<const Image>, 2> cloud;
     };
-    std::optional<StaticImages> _static;
-    RabbitFigure _figure;
+    std::optional<StaticImages> m_static;
+    RabbitFigure m_figure;
     // Looked up once: the sprite table's own lookup builds a key text on every call.
-    std::shared_ptr<const Image> _heart, _star, _zk;
+    std::shared_ptr<const Image> m_heart, m_star, m_zk;
 };
 
 }

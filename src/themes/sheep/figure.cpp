@@ -214,8 +214,8 @@ namespace {
 
 void Figure::reset(const Color& accent)
 {
-    _sc.clear();
-    _acc = accent;
+    m_cache.clear();
+    m_accent = accent;
 }
 
 std::shared_ptr<const Image> Figure::get(const Look& look)
@@ -224,7 +224,7 @@ std::shared_ptr<const Image> Figure::get(const Look& look)
     std::snprintf(key, sizeof key, "%s|%s|%s|%s|%d|%s|%s", POSE_NAMES[int(look.pose)], EYE_NAMES[int(look.eye)],
         MOUTH_NAMES[int(look.mouth)], kit::yes_no(look.ear_up), look.legph, kit::yes_no(look.lamb),
         kit::yes_no(look.flip));
-    return _sc.get(key, [&] { return paint(look, _acc); });
+    return m_cache.get(key, [&] { return paint(look, m_accent); });
 }
 
 Image Figure::paint(const Look& look, const Color& accent)

@@ -47,8 +47,8 @@ public:
     static Image paint(const Look& look, const Color& accent);
 
 private:
-    kit::FigureCache _sc;
-    Color _acc;
+    kit::FigureCache m_cache;
+    Color m_accent;
 };
 
 }

@@ -29,7 +29,7 @@ namespace {
     // The turf under the cut, while the cut shows.
     void paint_cut_face(Pix& p, kit::EatenDisc::Cut cut)
     {
-        auto [x1, y1] = cut;
+        const int x1 = cut.x1, y1 = cut.y1;
         p.line(73, 77, x1 + 1, y1 + 5, GRASS_SHADOW.with_alpha(0.25f));
         p.line(72, 76, x1, y1 + 4, GRASS_SHADOW.with_alpha(0.3f));
         p.line(72, 75, x1, y1 + 3, Color::hex("2f7024"));
@@ -177,9 +177,9 @@ namespace {
         }
     }
 
-    const char* running_subtitle(double p)
+    const char* running_subtitle(const TimerState& st)
     {
-        double eaten = 1 - p;
+        const double eaten = TimerArt::_elapsed(st), p = TimerArt::_progress(st);
         if (eaten < 0.34)
             return "Le mouton broute la prairie…";
         if (eaten < 0.67)
@@ -210,7 +210,7 @@ namespace {
 
         std::unique_ptr<ThemeLayers> build(const TimerState& st) override
         {
-            _sc.reset(st.accent);
+            m_figure.reset(st.accent);
             auto L = std::make_unique<SheepLayers>();
             Rng rng(11);
             Pix canvas;
@@ -255,7 +255,7 @@ namespace {
                 pix.blit(L.shadow, trunc_int(posmod(3.5 * st.t + 115 * k, 230)) - 60,
                     trunc_int(40 + 38 * k + 12 * std::sin(0.13 * st.t + 2 * k)));
             if (st.running)
-                art->info.subtitle = running_subtitle(p);
+                art->info.subtitle = running_subtitle(st);
         }
 
     private:
@@ -264,7 +264,7 @@ namespace {
         {
             Pix& pix = art->pix;
             kit::ground_shadow(pix, feet + Vec2 { 0, 1 }, shadow_rx, 2.4, GRASS_SHADOW, 0.25);
-            auto im = _sc.get(look);
+            auto im = m_figure.get(look);
             double s = Figure::scale(look.lamb), fx = Figure::feet(look.lamb).x;
             int x = round_int(look.flip ? feet.x - (im->width() - fx) : feet.x - fx);
             int y = round_int(feet.y - lift - 42 * s) - 1;
@@ -376,7 +376,7 @@ namespace {
                 }
         }
 
-        Figure _sc; // carries the accent of the last build
+        Figure m_figure; // carries the accent of the last build
     };
 
     const bool registered = ThemeRegistry::add("sheep", [] { return std::make_unique<SheepTheme>(); });

@@ -176,3 +176,26 @@ TEST(EatenDisc, AnchorStaysInItsBox)
 }
 
 }
+
+// The themes whose eater follows the cut turn round at exactly a quarter of the time left: at
+// 150 of 600 s the eater still faces left as just before, not right as just after.
+TEST(EatenDisc, EatersStillFaceLeftAtExactlyAQuarterLeft)
+{
+    auto differing = [](const Image& a, const Image& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += probe::pixel(a, x, y) != probe::pixel(b, x, y);
+        return n;
+    };
+    for (const char* id : { "mouse", "sheep", "chenille" }) {
+        auto at = [&](double left) {
+            TimerState st = probe::state(id, 600, left);
+            st.running = true;
+            st.t = 1;
+            return probe::picture(st);
+        };
+        const Image before = at(150.02), quarter = at(150), after = at(149.98);
+        EXPECT_LT(differing(quarter, before), differing(quarter, after)) << id;
+    }
+}

@@ -1,0 +1,258 @@
+// What every registered theme owes the renderer and the screen, checked once for all of them:
+// a theme that registers is checked here with no test code of its own.
+
+#include "art/test_themes.h"
+#include "art/timer_art.h"
+#include "picture_probe.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> registered_ids()
+{
+    std::vector<std::string> ids;
+    for (const ThemeEntry& e : TimerArt::theme_list())
+        ids.push_back(e.id);
+    return ids;
+}
+
+// A registered theme as it is, counting its builds; `confetti` may override its entry's.
+class CountingTheme final : public ArtTheme {
+public:
+    CountingTheme(std::unique_ptr<ArtTheme> real, std::optional<bool> confetti)
+        : ArtTheme(with_confetti(real->entry, confetti))
+        , m_real(std::move(real))
+    {
+    }
+
+    std::unique_ptr<ThemeLayers> build(const TimerState& st) override
+    {
+        ++builds;
+        m_real->art = art;
+        auto layers = m_real->build(st);
+        m_real->art = nullptr;
+        return layers;
+    }
+
+    void draw(const TimerState& st, ThemeLayers& layers) override
+    {
+        m_real->art = art;
+        m_real->draw(st, layers);
+        m_real->art = nullptr;
+    }
+
+    int builds = 0;
+
+private:
+    static ThemeEntry with_confetti(ThemeEntry entry, std::optional<bool> confetti)
+    {
+        entry.confetti = confetti.value_or(entry.confetti);
+        return entry;
+    }
+
+    std::unique_ptr<ArtTheme> m_real;
+};
+
+// The registered themes, each counting its builds, and a probe that smears one colour over the
+// whole canvas, so that a pixel a theme forgets to paint shows.
+ThemeFolder counting_folder(std::optional<bool> confetti = std::nullopt)
+{
+    ThemeFolder folder;
+    for (const ThemeModule& m : ThemeRegistry::folder()) {
+        auto make = m.make;
+        folder.push_back(
+            { m.file_name, [make, confetti] { return std::make_unique<CountingTheme>(make(), confetti); } });
+    }
+    folder.push_back(probe_module("zz-smear.theme", "zz-smear"));
+    return folder;
+}
+
+TimerState ready(const std::string& id, double total)
+{
+    return probe::state(id, total, total);
+}
+
+TimerState running(const std::string& id, double total, double left, double t)
+{
+    TimerState st = probe::state(id, total, left);
+    st.running = true;
+    st.t = t;
+    return st;
+}
+
+TimerState paused(const std::string& id, double total, double left, double t = 7.3)
+{
+    TimerState st = probe::state(id, total, left);
+    st.t = t;
+    return st;
+}
+
+TimerState finished(const std::string& id, double total, double finish_t)
+{
+    TimerState st = probe::state(id, total, 0);
+    st.finished = true;
+    st.finish_t = finish_t;
+    st.t = 100 + finish_t;
+    return st;
+}
+
+// Every kind of state, at lengths from none (a routine step stored with no seconds) to the longest.
+std::vector<TimerState> states_of(const std::string& id)
+{
+    std::vector<TimerState> states = {
+        ready(id, 600),
+        running(id, 600, 599.5, 0.7),
+        running(id, 600, 450, 13.1),
+        running(id, 600, 300, 31.4),
+        running(id, 600, 60, 77.7),
+        running(id, 600, 1.2, 150.2),
+        paused(id, 600, 240),
+        paused(id, 600, 240, 1e7 + 0.3),
+        finished(id, 600, 0.4),
+        finished(id, 600, 2.9),
+        finished(id, 600, 7.5),
+        finished(id, 600, 60),
+        ready(id, 30),
+        running(id, 30, 11, 3.3),
+        running(id, 5940, 3000, 9.9),
+        finished(id, 5940, 4.2),
+        ready(id, 0),
+        running(id, 0, 0, 1.5),
+        finished(id, 0, 1.5),
+    };
+    TimerState no_ticks = running(id, 1800, 1000, 5.5);
+    no_ticks.show_ticks = false;
+    states.push_back(no_ticks);
+    TimerState green = running(id, 600, 200, 2.2);
+    green.accent = Color::hex("4caf50");
+    states.push_back(green);
+    return states;
+}
+
+std::string describe(const TimerState& st)
+{
+    return std::to_string(st.remaining) + " of " + std::to_string(st.total) + " s left, running "
+        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
+        + std::to_string(st.finish_t) + " s, t " + std::to_string(st.t);
+}
+
+class EveryTheme : public testing::TestWithParam<std::string> {
+protected:
+    CountingTheme& counted(TimerArt& art) { return static_cast<CountingTheme&>(*art.theme_object(GetParam())); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryTheme, testing::ValuesIn(registered_ids()),
+    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}
+
+// One renderer that has drawn other pictures before paints exactly what a fresh one paints: the
+// picture depends on the state alone and covers the whole canvas.
+TEST_P(EveryTheme, PaintsTheSameWholePictureForTheSameStateOnAnyRenderer)
+{
+    ScopedThemeFolder folder(counting_folder());
+    TimerArt busy;
+    for (const TimerState& st : states_of(GetParam())) {
+        busy.render(plain_state("zz-smear"));
+        const Image after_smear = busy.render(st);
+        EXPECT_EQ(busy.render(st), after_smear) << "twice on one renderer, " << describe(st);
+        TimerArt fresh;
+        EXPECT_EQ(fresh.render(st), after_smear) << describe(st);
+    }
+}
+
+TEST_P(EveryTheme, BuildsOnlyWhenAFieldOfTheLayerKeyChanges)
+{
+    ScopedThemeFolder folder(counting_folder());
+    TimerArt art;
+    TimerState st = ready(GetParam(), 600);
+    art.render(st);
+    CountingTheme& theme = counted(art);
+    st.running = true;
+    for (double t : { 0.1, 2.5, 40.0, 333.3 }) {
+        st.t = t;
+        st.remaining -= 97;
+        art.render(st);
+    }
+    st.running = false;
+    art.render(st);
+    st.finished = true;
+    st.finish_t = 5;
+    art.render(st);
+    EXPECT_EQ(theme.builds, 1) << "the clock and the time left alone";
+
+    int builds = 1;
+    auto expect_rebuild = [&](const char* field) {
+        art.render(st);
+        EXPECT_EQ(theme.builds, ++builds) << field;
+        TimerArt fresh;
+        EXPECT_EQ(fresh.render(st), art.render(st)) << "layers rebuilt for " << field;
+    };
+    st.accent = Color::hex("3d7be0");
+    expect_rebuild("accent");
+    st.show_ticks = false;
+    expect_rebuild("show_ticks");
+    st.total = 900;
+    expect_rebuild("total");
+    st.scale_sec = 900;
+    expect_rebuild("scale_sec");
+}
+
+// The slice of a counting theme names a part of the run: it stays in 0..12 and only grows as the
+// time left falls, to the end picture.
+TEST_P(EveryTheme, SliceStaysInRangeAndNeverGoesDownDuringARun)
+{
+    for (double total : { 30.0, 150.0, 600.0, 5940.0 }) {
+        TimerArt art;
+        std::optional<int> last;
+        for (int k = 0; k <= 400; ++k) {
+            TimerState st = running(GetParam(), total, total * (1 - k / 400.0), 0.05 * k);
+            art.render(st);
+            if (!art.info.slice)
+                continue;
+            EXPECT_GE(*art.info.slice, 0);
+            EXPECT_LE(*art.info.slice, 12);
+            EXPECT_GE(*art.info.slice, last.value_or(0)) << describe(st);
+            last = art.info.slice;
+        }
+        art.render(finished(GetParam(), total, 0.5));
+        EXPECT_GE(art.info.slice.value_or(12), last.value_or(0)) << "the end of a run of " << total << " s";
+    }
+}
+
+TEST_P(EveryTheme, SaysASentenceWhileRunningAndOnceFinished)
+{
+    TimerArt art;
+    for (double left : { 599.5, 450.0, 300.0, 150.0, 30.0, 0.5 }) {
+        art.render(running(GetParam(), 600, left, 600 - left));
+        EXPECT_FALSE(art.info.subtitle.empty()) << left << " s left";
+    }
+    for (double ft : { 0.0, 1.0, 3.5, 8.0, 30.0 }) {
+        art.render(finished(GetParam(), 600, ft));
+        EXPECT_FALSE(art.info.subtitle.empty()) << ft << " s after the end";
+    }
+}
+
+// The renderer lays sparkles and confetti over the end picture of a theme with confetti, and
+// nothing over a calm one's.
+TEST_P(EveryTheme, EndPictureCarriesConfettiExactlyWhenTheThemeHasThem)
+{
+    const ThemeEntry* entry = TimerArt::theme_entry(GetParam());
+    ASSERT_NE(entry, nullptr);
+    const bool confetti = entry->confetti;
+    Image with_entry, calm;
+    {
+        ScopedThemeFolder folder(counting_folder());
+        with_entry = TimerArt().render(finished(GetParam(), 600, 1.7));
+    }
+    {
+        ScopedThemeFolder folder(counting_folder(false));
+        calm = TimerArt().render(finished(GetParam(), 600, 1.7));
+    }
+    EXPECT_EQ(with_entry != calm, confetti);
+}
