@@ -32,7 +32,6 @@ namespace {
         double e = 0, s = 0;
     };
 
-    // Counted from the seconds gone, so that a part turns exactly on its whole seconds.
     Parts parts_of(const TimerState& st)
     {
         Parts q;
@@ -41,10 +40,8 @@ namespace {
             q.k = q.n;
             return q;
         }
-        const double gone = st.total > 0 ? std::clamp(st.total - st.remaining, 0.0, st.total) * q.n / st.total
-                                         : (1 - TimerArt::_progress(st)) * q.n;
-        q.k = std::min(int(std::floor(gone)), q.n - 1);
-        q.e = gone - q.k;
+        q.k = TimerArt::_part(st, q.n);
+        q.e = std::max(0.0, TimerArt::_elapsed(st) * q.n - q.k);
         q.s = q.e * st.total / q.n;
         return q;
     }
@@ -89,8 +86,8 @@ namespace {
         void _draw_cat(const TimerState& st, int k, double since, Vec2 fly);
         void _subtitle(const TimerState& st, int left);
 
-        kit::FigureCache _cats;
-        std::string _pose_key;
+        kit::FigureCache m_cats;
+        std::string m_pose_key;
     };
 
     std::unique_ptr<ThemeLayers> BalloonsTheme::build(const TimerState& st)
@@ -226,8 +223,8 @@ namespace {
             pix.disc(q.x - 0.3, q.y, 1.7, O);
         pix.disc(tail[8].x - 0.3, tail[8].y, 1.7, O_D);
 
-        write_pose_key(pose, _pose_key);
-        pix.blit(*_cats.get(_pose_key, [&] { return cat_image(pose); }), trunc_int(CAT.x), oy);
+        write_pose_key(pose, m_pose_key);
+        pix.blit(*m_cats.get(m_pose_key, [&] { return cat_image(pose); }), trunc_int(CAT.x), oy);
 
         if (st.finished && ft > 3.2)
             for (int i = 0; i < 2; ++i) {

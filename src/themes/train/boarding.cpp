@@ -16,15 +16,15 @@ BoardingPlan::BoardingPlan(double total, const RailPath& path)
     for (int j = 0; j < PASSENGERS; ++j) {
         // Multiplied out before dividing, so that a whole number of seconds lands exactly.
         const double passes = (XS - X_START + OFF0 + PITCH * j - path.sA()) * total / (path.sB() - path.sA());
-        _climb_at[j] = std::max(passes, previous + CLIMB);
-        previous = _climb_at[j];
+        m_climb_at[j] = std::max(passes, previous + CLIMB);
+        previous = m_climb_at[j];
     }
 }
 
 int BoardingPlan::boarded(double tsec) const
 {
     int n = 0;
-    for (double at : _climb_at)
+    for (double at : m_climb_at)
         n += tsec >= at;
     return n;
 }
@@ -32,7 +32,7 @@ int BoardingPlan::boarded(double tsec) const
 int BoardingPlan::climbing(double tsec) const
 {
     for (int j = 0; j < PASSENGERS; ++j)
-        if (tsec >= _climb_at[j] && tsec - _climb_at[j] < CLIMB)
+        if (tsec >= m_climb_at[j] && tsec - m_climb_at[j] < CLIMB)
             return j;
     return -1;
 }
@@ -41,7 +41,7 @@ double BoardingPlan::walked(int j, double tsec) const
 {
     if (j == 0)
         return 1;
-    return (tsec - (_climb_at[j - 1] + 0.6 * CLIMB)) / WALK;
+    return (tsec - (m_climb_at[j - 1] + 0.6 * CLIMB)) / WALK;
 }
 
 double BoardingPlan::column(int j, double tsec) const

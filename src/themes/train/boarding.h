@@ -25,12 +25,12 @@ public:
     BoardingPlan(double total, const RailPath& path);
 
     // The second at which passenger j starts its climb.
-    double climb_at(int j) const { return _climb_at[j]; }
+    double climb_at(int j) const { return m_climb_at[j]; }
     // How many have started their climb by second tsec.
     int boarded(double tsec) const;
     // The passenger in the air at tsec, or -1, and how far through its climb it is (0 to 1).
     int climbing(double tsec) const;
-    double climb_u(int j, double tsec) const { return (tsec - _climb_at[j]) / CLIMB; }
+    double climb_u(int j, double tsec) const { return (tsec - m_climb_at[j]) / CLIMB; }
     // How far passenger j has walked toward the quay at tsec: below 0 not yet in view, 1 there.
     // The first passenger waits on the quay from the start.
     double walked(int j, double tsec) const;
@@ -38,7 +38,7 @@ public:
     double column(int j, double tsec) const;
 
 private:
-    std::array<double, PASSENGERS> _climb_at {};
+    std::array<double, PASSENGERS> m_climb_at {};
 };
 
 }

@@ -12,7 +12,7 @@ void TrainTheme::_finish(const TimerState& st, const Trip& trip, Vec2 chimney)
 {
     Pix& pix = art->pix;
     const double ft = st.finish_t, t = st.t;
-    const Vec2 lp = _path.pt(trip.s_loco);
+    const Vec2 lp = m_path.pt(trip.s_loco);
     if (ft < 2.2) {
         const double k = ft / 2.2;
         for (int i = 0; i < 6; ++i) {
@@ -33,8 +33,8 @@ void TrainTheme::_finish(const TimerState& st, const Trip& trip, Vec2 chimney)
             const double hp = posmod(0.7 * (ft - 2) + 0.33 * w, 1);
             if (hp >= 0.6)
                 continue;
-            const Vec2 p = _path.pt(_wagon_s(trip, w));
-            pix.blit(*_heart, int(p.x) - 2 + int(2 * std::sin(9 * hp)), int(p.y) - 36 - int(12 * hp));
+            const Vec2 p = m_path.pt(_wagon_s(trip, w));
+            pix.blit(*m_heart, int(p.x) - 2 + int(2 * std::sin(9 * hp)), int(p.y) - 36 - int(12 * hp));
         }
     if (ft > 1.0) {
         const std::array<Color, 5> colours

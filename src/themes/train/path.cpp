@@ -41,18 +41,18 @@ namespace {
 }
 
 RailPath::RailPath()
-    : _pts(resampled(dense_loop()))
+    : m_pts(resampled(dense_loop()))
 {
-    _sA = XA - X_START;
+    m_sA = XA - X_START;
     const int n = size();
     int turn = 0;
-    while (turn < n && _pts[turn].y <= 97.5)
+    while (turn < n && m_pts[turn].y <= 97.5)
         ++turn;
-    _turn = turn;
+    m_turn = turn;
     int lower = 0;
-    while (lower < n && !(_pts[lower].y >= 130.99 && _pts[lower].x <= XB))
+    while (lower < n && !(m_pts[lower].y >= 130.99 && m_pts[lower].x <= XB))
         ++lower;
-    _sB = lower - ROLL;
+    m_sB = lower - ROLL;
 }
 
 int RailPath::index(double s) const
@@ -64,13 +64,13 @@ Vec2 RailPath::pt(double s) const
 {
     const int i = index(s);
     const double f = std::clamp(s - i, 0.0, 1.0);
-    return _pts[i] + (_pts[i + 1] - _pts[i]) * f;
+    return m_pts[i] + (m_pts[i + 1] - m_pts[i]) * f;
 }
 
 Vec2 RailPath::dir(double s) const
 {
     const int i = index(s);
-    const Vec2 d = _pts[i + 1] - _pts[i];
+    const Vec2 d = m_pts[i + 1] - m_pts[i];
     return d * (1 / d.length());
 }
 

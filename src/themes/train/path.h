@@ -31,19 +31,19 @@ public:
     Vec2 nrm(double s) const;
 
     // The locomotive's path position at elapsed fraction e of the run.
-    double s_loco(double e) const { return _sA + e * (_sB - _sA); }
+    double s_loco(double e) const { return m_sA + e * (m_sB - m_sA); }
 
-    int size() const { return int(_pts.size()); }
-    double sA() const { return _sA; }
-    double sB() const { return _sB; }
+    int size() const { return int(m_pts.size()); }
+    double sA() const { return m_sA; }
+    double sB() const { return m_sB; }
     // From here on a vehicle runs left.
-    double turn() const { return _turn; }
+    double turn() const { return m_turn; }
 
 private:
     int index(double s) const;
 
-    std::vector<Vec2> _pts;
-    double _sA = 0, _sB = 0, _turn = 0;
+    std::vector<Vec2> m_pts;
+    double m_sA = 0, m_sB = 0, m_turn = 0;
 };
 
 }

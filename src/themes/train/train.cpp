@@ -43,7 +43,7 @@ std::unique_ptr<ThemeLayers> TrainTheme::build(const TimerState& st)
 {
     _fetch_sprites();
     auto L = std::make_unique<TrainLayers>();
-    L->base = paint_background(_path);
+    L->base = paint_background(m_path);
     L->tunnel = tunnel_image();
     L->tree = tree_image();
     if (st.show_ticks && st.total > 0) {
@@ -53,7 +53,7 @@ std::unique_ptr<ThemeLayers> TrainTheme::build(const TimerState& st)
             const double f = i * step / st.total;
             if (f > 0.9999)
                 continue;
-            L->ticks.push_back({ _path.s_loco(f) + 23, is_major(i, step) });
+            L->ticks.push_back({ m_path.s_loco(f) + 23, is_major(i, step) });
         }
     }
     for (int frame = 0; frame < 4; ++frame) {
@@ -72,22 +72,23 @@ std::unique_ptr<ThemeLayers> TrainTheme::build(const TimerState& st)
 
 void TrainTheme::_fetch_sprites()
 {
-    if (_heart)
+    if (m_heart)
         return;
-    _heart = Sprites::get_img("heart");
+    m_heart = Sprites::get_img("heart");
     for (int j = 0; j < PASSENGERS; ++j)
         for (int blink = 0; blink < 2; ++blink)
             for (Facing facing : { Facing::Right, Facing::Left })
-                _animals[(j * 2 + blink) * 2 + int(facing)]
+                m_animals[(j * 2 + blink) * 2 + int(facing)]
                     = Sprites::get_img(ANIMS[j], blink ? "blink" : "idle", facing, 2);
 }
 
 Trip TrainTheme::_trip(const TimerState& st, const BoardingPlan& plan) const
 {
     Trip trip;
-    trip.e = st.finished ? 1.0 : 1 - TimerArt::_progress(st);
-    trip.tsec = st.finished ? st.total : st.total > 0 ? std::clamp(st.total - st.remaining, 0.0, st.total) : 0.0;
-    trip.s_loco = _path.s_loco(trip.e);
+    trip.e = st.finished ? 1.0 : TimerArt::_elapsed(st);
+    // In seconds as they stand, so that a boarding due on a whole second falls exactly there.
+    trip.tsec = st.finished ? st.total : std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
+    trip.s_loco = m_path.s_loco(trip.e);
     if (st.finished) {
         const double a = clamp01(st.finish_t / ARRIVED);
         trip.s_loco += ROLL * (1 - (1 - a) * (1 - a));
@@ -107,7 +108,7 @@ void TrainTheme::_marks(const TrainLayers& L, double s_loco)
     for (const TrainLayers::Mark& m : L.ticks) {
         if (m.s <= s_loco + 2)
             continue; // under the locomotive, or passed
-        const Vec2 p = _path.pt(m.s), n = _path.nrm(m.s), d = _path.dir(m.s);
+        const Vec2 p = m_path.pt(m.s), n = m_path.nrm(m.s), d = m_path.dir(m.s);
         for (int o = -5; o <= 5; ++o)
             for (double along : { -0.5, 0.5 }) {
                 const Vec2 q = p + n * o + d * along;
@@ -127,7 +128,7 @@ void TrainTheme::_wheel(const Image& im, Vec2 centre)
 Vec2 TrainTheme::_loco(const TrainLayers& L, double s, int bob, Face face, int wf)
 {
     Pix& pix = art->pix;
-    const Vec2 p = rounded(_path.pt(s));
+    const Vec2 p = rounded(m_path.pt(s));
     const Facing facing = _facing(s);
     const int sg = facing == Facing::Right ? 1 : -1;
     pix.blit(L.loco[int(face)][int(facing)], int(p.x) - 23, int(p.y) - 33 + bob);
@@ -148,14 +149,14 @@ Vec2 TrainTheme::_loco(const TrainLayers& L, double s, int bob, Face face, int w
 
 void TrainTheme::_rider(int j, bool blink, Facing facing, double cx, double feet)
 {
-    const Image& im = *_animals[(j * 2 + (blink ? 1 : 0)) * 2 + int(facing)];
+    const Image& im = *m_animals[(j * 2 + (blink ? 1 : 0)) * 2 + int(facing)];
     art->pix.blit(im, round_int(cx - im.width() / 2.0), round_int(feet) - im.height());
 }
 
 void TrainTheme::_wagon(const TrainLayers& L, int w, const TimerState& st, const Trip& trip, const BoardingPlan& plan)
 {
     const double s = _wagon_s(trip, w);
-    const Vec2 p = rounded(_path.pt(s));
+    const Vec2 p = rounded(m_path.pt(s));
     const Facing facing = _facing(s);
     const int bob = trip.rolling ? -((trip.bobt + w + 1) % 2) : 0;
     if (w < trip.boarded && w != trip.climbing) {
@@ -203,7 +204,7 @@ void TrainTheme::_jumper(const Trip& trip, const BoardingPlan& plan)
 {
     const int j = trip.climbing;
     const double u = trip.climb_u;
-    const Vec2 d = _path.pt(_wagon_s(trip, j));
+    const Vec2 d = m_path.pt(_wagon_s(trip, j));
     const double from = plan.column(j, plan.climb_at(j));
     _rider(j, false, Facing::Right, from + (d.x + 2 - from) * u, QUAY + (d.y - 8 - QUAY) * u - 14 * std::sin(PI * u));
 }
@@ -267,7 +268,7 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
     art->pix.blit(*L.cloud, int(posmod(40 + 1.5 * t, 190)) - 30, 5);
     art->pix.blit(*L.cloud, int(posmod(130 + t, 190)) - 30, 20);
 
-    const BoardingPlan plan(st.total, _path);
+    const BoardingPlan plan(st.total, m_path);
     const Trip trip = _trip(st, plan);
     _marks(L, trip.s_loco);
 
@@ -278,9 +279,9 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
 
     std::array<Placed, 8> parts;
     int count = 0;
-    parts[count++] = { _path.pt(trip.s_loco).y, Part::Loco, 0 };
+    parts[count++] = { m_path.pt(trip.s_loco).y, Part::Loco, 0 };
     for (int w = 0; w < PASSENGERS; ++w)
-        parts[count++] = { _path.pt(_wagon_s(trip, w)).y, Part::Wagon, w };
+        parts[count++] = { m_path.pt(_wagon_s(trip, w)).y, Part::Wagon, w };
     parts[count++] = { 64.5, Part::Tunnel, 0 };
     parts[count++] = { double(QUAY), Part::Waiting, 0 };
     parts[count++] = { TREE.y, Part::Tree, 0 };

@@ -77,12 +77,12 @@ private:
     void _fetch_sprites();
 
     double _wagon_s(const Trip& trip, int w) const { return trip.s_loco - OFF0 - PITCH * w; }
-    Facing _facing(double s) const { return s < _path.turn() ? Facing::Right : Facing::Left; }
+    Facing _facing(double s) const { return s < m_path.turn() ? Facing::Right : Facing::Left; }
 
-    RailPath _path;
+    RailPath m_path;
     // The passengers' images per animal, variant (idle, blink) and facing, looked up once.
-    std::array<std::shared_ptr<const Image>, PASSENGERS * 2 * 2> _animals;
-    std::shared_ptr<const Image> _heart;
+    std::array<std::shared_ptr<const Image>, PASSENGERS * 2 * 2> m_animals;
+    std::shared_ptr<const Image> m_heart;
 };
 
 }
