@@ -9,17 +9,12 @@ namespace {
 
 TimerState balloons_state(double total, double elapsed, bool running = true)
 {
-    TimerState st = probe::state("ballons", total, total - elapsed);
-    st.running = running;
-    return st;
+    return probe::run_at("ballons", total, elapsed, running);
 }
 
 TimerState finished_at(double total, double finish_t)
 {
-    TimerState st = balloons_state(total, total, false);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("ballons", total, finish_t);
 }
 
 // The colours of the red accent's list: red, orange, yellow, green, teal, blue, violet, pink.
@@ -30,37 +25,24 @@ const Color TEAL = Color::hex("2bb3a3");
 
 TEST(BalloonsTheme, OneBalloonLetsGoAtEachPart)
 {
-    struct Case {
-        double total, elapsed;
-        bool running;
-        int slice;
-        const char* subtitle;
+    const probe::SliceCase cases[] = {
+        { balloons_state(600, 0), 0, "Encore 10 ballons…" },
+        { balloons_state(600, 59.9), 0, "Encore 10 ballons…" },
+        { balloons_state(600, 60), 1, "Encore 9 ballons…" }, // 540 of 600 s left: the second part has begun
+        { balloons_state(600, 539.9), 8, "Encore 2 ballons…" },
+        { balloons_state(600, 540), 9, "Plus qu'un ballon !" },
+        { balloons_state(600, 600), 9, "Plus qu'un ballon !" }, // nothing left but not yet finished
+        { balloons_state(60, 59), 0, "Plus qu'un ballon !" }, // a one-minute run has one balloon
+        { balloons_state(61, 30.4), 0, "Encore 2 ballons…" }, // two parts of 30.5 s
+        { balloons_state(61, 30.5), 1, "Plus qu'un ballon !" },
+        { balloons_state(5940, 494.9), 0, "Encore 12 ballons…" }, // twelve parts of 495 s
+        { balloons_state(5940, 495), 1, "Encore 11 ballons…" },
+        { balloons_state(0, 0), 0, "Plus qu'un ballon !" }, // a stored step of no time
+        { finished_at(30, 2.99), 1, "Oh ! Le dernier ballon s'envole !" },
+        { finished_at(300, 2.99), 5, "Oh ! Le dernier ballon s'envole !" },
+        { finished_at(5940, 3), 12, "Au revoir les ballons ! C'est fini !" },
     };
-    const Case cases[] = {
-        { 600, 0, true, 0, "Encore 10 ballons…" }, { 600, 59.9, true, 0, "Encore 10 ballons…" },
-        { 600, 60, true, 1, "Encore 9 ballons…" }, // 540 of 600 s left: the second part has begun
-        { 600, 539.9, true, 8, "Encore 2 ballons…" }, { 600, 540, true, 9, "Plus qu'un ballon !" },
-        { 600, 600, true, 9, "Plus qu'un ballon !" }, // nothing left but not yet finished
-        { 60, 59, true, 0, "Plus qu'un ballon !" }, // a one-minute run has one balloon
-        { 61, 30.4, true, 0, "Encore 2 ballons…" }, // two parts of 30.5 s
-        { 61, 30.5, true, 1, "Plus qu'un ballon !" },
-        { 5940, 494.9, true, 0, "Encore 12 ballons…" }, // twelve parts of 495 s
-        { 5940, 495, true, 1, "Encore 11 ballons…" },
-        { 0, 0, true, 0, "Plus qu'un ballon !" }, // a stored step of no time
-    };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(balloons_state(c.total, c.elapsed, c.running));
-        EXPECT_EQ(art.info.slice, c.slice) << c.total << " s, " << c.elapsed << " s in";
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.total << " s, " << c.elapsed << " s in";
-    }
-    for (auto [total, n] : { std::pair { 30.0, 1 }, { 300.0, 5 }, { 5940.0, 12 } }) {
-        art.render(finished_at(total, 2.99));
-        EXPECT_EQ(art.info.slice, n) << total;
-        EXPECT_EQ(art.info.subtitle, "Oh ! Le dernier ballon s'envole !");
-        art.render(finished_at(total, 3));
-        EXPECT_EQ(art.info.subtitle, "Au revoir les ballons ! C'est fini !");
-    }
+    probe::expect_slices(cases);
 }
 
 TEST(BalloonsTheme, BalloonsRestInOneRowOrTwoSaggingRows)

@@ -36,6 +36,23 @@ inline TimerState state(std::string theme, double total, double remaining)
     return st;
 }
 
+// The theme `elapsed` seconds into a run of `total`, running unless told otherwise.
+inline TimerState run_at(std::string theme, double total, double elapsed, bool running = true)
+{
+    TimerState st = state(std::move(theme), total, total - elapsed);
+    st.running = running;
+    return st;
+}
+
+// The theme's finished picture, finish_t seconds after the end of a run of `total`.
+inline TimerState finished(std::string theme, double total, double finish_t)
+{
+    TimerState st = state(std::move(theme), total, 0);
+    st.finished = true;
+    st.finish_t = finish_t;
+    return st;
+}
+
 // The picture of one state, from a renderer of its own.
 inline Image picture(const TimerState& st)
 {
@@ -120,6 +137,26 @@ inline void expect_subtitles(std::span<const SubtitleCase> cases)
         EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " s left, running " << c.st.running
                                                  << ", finished " << c.st.finished << " for " << c.st.finish_t;
         EXPECT_FALSE(art.info.slice.has_value());
+    }
+}
+
+struct SliceCase {
+    TimerState st;
+    int slice;
+    std::string subtitle;
+};
+
+// Renders the states in turn on one renderer: each reports its slice and its subtitle.
+inline void expect_slices(std::span<const SliceCase> cases)
+{
+    TimerArt art;
+    for (const SliceCase& c : cases) {
+        art.render(c.st);
+        const std::string where = std::to_string(c.st.total - c.st.remaining) + " s into " + std::to_string(c.st.total)
+            + " s, running " + std::to_string(c.st.running) + ", finished for "
+            + (c.st.finished ? std::to_string(c.st.finish_t) : std::string("-"));
+        EXPECT_EQ(art.info.slice, c.slice) << where;
+        EXPECT_EQ(art.info.subtitle, c.subtitle) << where;
     }
 }
 

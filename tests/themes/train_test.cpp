@@ -13,17 +13,12 @@ using namespace train;
 
 TimerState train_state(double total, double elapsed, bool running = true)
 {
-    TimerState st = probe::state("train", total, total - elapsed);
-    st.running = running;
-    return st;
+    return probe::run_at("train", total, elapsed, running);
 }
 
 TimerState finished_at(double total, double finish_t)
 {
-    TimerState st = train_state(total, total, false);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("train", total, finish_t);
 }
 
 void expect_at(Vec2 got, Vec2 want, double tolerance, const char* what)
@@ -98,45 +93,30 @@ TEST(TrainBoarding, OnePassengerClimbsAtATimeFromWhereItStands)
 
 TEST(TrainTheme, CountsThePassengersAboard)
 {
-    struct Case {
-        double total, elapsed;
-        bool running;
-        int slice;
-        const char* subtitle;
+    const probe::SliceCase cases[] = {
+        { train_state(600, 0, false), 0, "" }, // ready
+        { train_state(600, 0), 0, "Le train va chercher le lapin…" },
+        { train_state(600, 244.7), 0, "Le train va chercher le lapin…" },
+        { train_state(600, 244.8), 1, "Le lapin monte dans le train !" },
+        { train_state(600, 246.3), 1, "Le train va chercher le poussin…" },
+        { train_state(600, 352.3), 2, "Le poussin monte dans le train !" },
+        { train_state(600, 352.3, false), 2, "Le poussin monte dans le train !" }, // paused in the air
+        { train_state(600, 459.8), 3, "Le cochon monte dans le train !" },
+        { train_state(600, 461.3), 3, "Tout le monde à bord ! Direction la gare…" },
+        { train_state(201, 81.99), 0, "Le train va chercher le lapin…" },
+        { train_state(201, 82), 1, "Le lapin monte dans le train !" }, // 119 of 201 s left: on the dot
+        { train_state(30, 12.23), 0, "Le train va chercher le lapin…" },
+        { train_state(30, 12.25), 1, "Le lapin monte dans le train !" },
+        { train_state(30, 17.62), 2, "Le poussin monte dans le train !" },
+        { train_state(30, 23), 3, "Le cochon monte dans le train !" },
+        { train_state(6, 3.6), 1, "Le lapin monte dans le train !" }, // the chick's wagon has passed: it waits
+        { train_state(6, 4.0), 2, "Le poussin monte dans le train !" },
+        { train_state(0, 0), 1, "Le lapin monte dans le train !" }, // a stored step of no time
+        { finished_at(600, 0), 3, "Le train entre en gare… Tchou tchou !" },
+        { finished_at(600, 1.39), 3, "Le train entre en gare… Tchou tchou !" },
+        { finished_at(600, 1.4), 3, "Terminus ! Tout le monde est bien arrivé !" },
     };
-    const Case cases[] = {
-        { 600, 0, false, 0, "" }, // ready
-        { 600, 0, true, 0, "Le train va chercher le lapin…" },
-        { 600, 244.7, true, 0, "Le train va chercher le lapin…" },
-        { 600, 244.8, true, 1, "Le lapin monte dans le train !" },
-        { 600, 246.3, true, 1, "Le train va chercher le poussin…" },
-        { 600, 352.3, true, 2, "Le poussin monte dans le train !" },
-        { 600, 352.3, false, 2, "Le poussin monte dans le train !" }, // paused in the air
-        { 600, 459.8, true, 3, "Le cochon monte dans le train !" },
-        { 600, 461.3, true, 3, "Tout le monde à bord ! Direction la gare…" },
-        { 201, 81.99, true, 0, "Le train va chercher le lapin…" },
-        { 201, 82, true, 1, "Le lapin monte dans le train !" }, // 119 of 201 s left: on the dot
-        { 30, 12.23, true, 0, "Le train va chercher le lapin…" },
-        { 30, 12.25, true, 1, "Le lapin monte dans le train !" },
-        { 30, 17.62, true, 2, "Le poussin monte dans le train !" },
-        { 30, 23, true, 3, "Le cochon monte dans le train !" },
-        { 6, 3.6, true, 1, "Le lapin monte dans le train !" }, // the chick's wagon has passed: it waits
-        { 6, 4.0, true, 2, "Le poussin monte dans le train !" },
-        { 0, 0, true, 1, "Le lapin monte dans le train !" }, // a stored step of no time
-    };
-    TimerArt art;
-    for (const Case& c : cases) {
-        art.render(train_state(c.total, c.elapsed, c.running));
-        EXPECT_EQ(art.info.slice, c.slice) << c.total << " s, " << c.elapsed << " s in";
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.total << " s, " << c.elapsed << " s in";
-    }
-    for (auto [ft, subtitle] :
-        { std::pair { 0.0, "Le train entre en gare… Tchou tchou !" }, { 1.39, "Le train entre en gare… Tchou tchou !" },
-            { 1.4, "Terminus ! Tout le monde est bien arrivé !" } }) {
-        art.render(finished_at(600, ft));
-        EXPECT_EQ(art.info.slice, 3) << ft;
-        EXPECT_EQ(art.info.subtitle, subtitle) << ft;
-    }
+    probe::expect_slices(cases);
 }
 
 TEST(TrainTheme, MarksLieAheadOfTheNoseOneAStep)
