@@ -8,6 +8,7 @@
 #include "themes/kit/figure_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -47,7 +48,7 @@ namespace {
     }
 
     // One string from under the balloon at a to the paw at b, bowing and waving with ph.
-    void string(Pix& p, Vec2 a, Vec2 b, double ph)
+    void balloon_string(Pix& p, Vec2 a, Vec2 b, double ph)
     {
         const double bend = 3 * std::sin(1.3 * ph) + 0.12 * (a.x - b.x);
         const int steps = trunc_int((b - a).length()) + 1;
@@ -134,7 +135,7 @@ namespace {
             }
         }
         for (int j = n - 1; j >= q.k; --j)
-            string(pix, at[j] + Vec2 { 0, 13 }, PAW + Vec2 { 0, -1 }, t + 0.7 * j);
+            balloon_string(pix, at[j] + Vec2 { 0, 13 }, PAW + Vec2 { 0, -1 }, t + 0.7 * j);
         for (int j = n - 1; j >= q.k; --j) {
             const int c = (n - 1 - j) % m;
             blit_c(L.imgs[c], at[j]);
