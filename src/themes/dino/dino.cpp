@@ -62,8 +62,8 @@ std::unique_ptr<ThemeLayers> DinoTheme::build(const TimerState& st)
     for (int v = 0; v < HEAD_COUNT; ++v)
         both_ways(L->head[v], dino_head(dc, Head(v)));
     for (int k = -1; k <= 1; ++k)
-        both_ways(L->stand[k + 1], dino_body(dc, false, k));
-    both_ways(L->lie, dino_body(dc, true, 0));
+        both_ways(L->stand[k + 1], dino_body(dc, Posture::Standing, k));
+    both_ways(L->lie, dino_body(dc, Posture::Lying, 0));
     for (int f = 0; f < 3; ++f)
         L->ptero[f] = ptero(f);
     L->heart = Sprites::get_img("heart");

@@ -81,7 +81,8 @@ std::array<Color, 6> pal(const Color& dc);
 Image disc_img(int r, const Color& c);
 // A copy with a one-pixel margin, outlined there.
 Image pad_outline(const Image& src);
-Image dino_body(const Color& dc, bool lie, int k);
+enum class Posture { Standing, Lying };
+Image dino_body(const Color& dc, Posture posture, int k);
 Image dino_head(const Color& dc, Head variant);
 Image ptero(int f);
 // Fills the pixels whose centres lie inside the triangle or on its edges, either winding.

@@ -76,8 +76,9 @@ Image pad_outline(const Image& src)
     return out;
 }
 
-Image dino_body(const Color& dc, bool lie, int k)
+Image dino_body(const Color& dc, Posture posture, int k)
 {
+    const bool lie = posture == Posture::Lying;
     const auto c = pal(dc);
     const int by = lie ? 21 : 16;
     Pix p(56, 34);

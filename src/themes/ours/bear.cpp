@@ -236,10 +236,10 @@ namespace {
 
 }
 
-Image bear_body(const Color& accent, bool fat)
+Image bear_body(const Color& accent, Belly belly)
 {
     Pix p;
-    far_arm_and_trunk(p, fat ? 1.8 : 0);
+    far_arm_and_trunk(p, belly == Belly::Full ? 1.8 : 0);
     scarf(p, accent);
     return cut_out(p, BODY_R);
 }

@@ -20,8 +20,11 @@ namespace {
         ".GGG.",
     };
 
-    Image bee(bool wing_up, bool left)
+    enum class Wings { Up, Down };
+
+    Image bee(Wings wings, Facing facing)
     {
+        const bool wing_up = wings == Wings::Up, left = facing == Facing::Left;
         static constexpr Color WING = Color::hex("bfe0f4"), WING_L = Color::hex("f4fbff"),
                                STRIPE = Color::hex("3a2f45");
         Pix p(12, 10);
@@ -82,15 +85,16 @@ namespace {
         if (st.show_ticks)
             jar_ticks(scene, L->honey, st.total);
         surface_spans(L->sx0, L->sx1);
-        L->body = bear_body(st.accent, false);
-        L->fat = bear_body(st.accent, true);
+        L->body = bear_body(st.accent, Belly::Plain);
+        L->fat = bear_body(st.accent, Belly::Full);
         for (int f = 0; f < FACE_COUNT; ++f)
             L->head[f] = bear_head(Face(f));
         L->vines = clearing.vine_anchors;
         const Palette leaf_pal = { { 'l', "a4e07a" }, { 'g', "5fb544" }, { 'G', "3f8f3a" } };
         L->leaf = { sprite("leaf", LEAF_ROWS, leaf_pal),
             sprite("leaf", LEAF_ROWS, leaf_pal, 1, Outline::With, Facing::Left) };
-        L->bee = { bee(true, false), bee(false, false), bee(true, true), bee(false, true) };
+        L->bee = { bee(Wings::Up, Facing::Right), bee(Wings::Down, Facing::Right), bee(Wings::Up, Facing::Left),
+            bee(Wings::Down, Facing::Left) };
         L->zk = { Sprites::get_img("zk", "idle", Facing::Right, 1), Sprites::get_img("zk", "idle", Facing::Right, 2) };
         L->base = std::move(scene.data());
         L->rim = jar.region({ 20, 56, 60, 16 });

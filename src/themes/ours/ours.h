@@ -76,7 +76,9 @@ inline constexpr Vec2 SLEEP_OFF = { -12, 22 };
 inline constexpr Rect BODY_R = { 86, 72, 50, 42 };
 inline constexpr Rect HEAD_R = { 92, 46, 36, 34 };
 
-Image bear_body(const Color& accent, bool fat);
+// The bear's trunk and far arm, its belly round once it has eaten.
+enum class Belly { Plain, Full };
+Image bear_body(const Color& accent, Belly belly);
 // The eight drawn faces; lookR is the mirrored idle face.
 Image bear_head(Face face);
 

@@ -54,7 +54,9 @@ namespace {
         void _seat_animal(int j, int n, int k, double t);
         void _eater(const TimerState& st, int k, Vec2 pos, double es);
         void _party(const TimerState& st, const PartyLayers& L, int n);
-        void _popper(const PartyLayers& L, bool right, double ft, const Color& accent);
+        // The party popper in either bottom corner.
+        enum class Corner { Left, Right };
+        void _popper(const PartyLayers& L, Corner corner, double ft, const Color& accent);
         // Written into `out` in place, so that a frame does not allocate a new text.
         void _subtitle(std::string& out, int k, int n, double es) const;
 
@@ -245,8 +247,9 @@ namespace {
         }
     }
 
-    void PartyTheme::_popper(const PartyLayers& L, bool right, double ft, const Color& accent)
+    void PartyTheme::_popper(const PartyLayers& L, Corner corner, double ft, const Color& accent)
     {
+        const bool right = corner == Corner::Right;
         Pix& pix = art->pix;
         const double ph = posmod(ft, 4.5);
         const Image& im = L.popper[right ? 1 : 0];
@@ -323,9 +326,9 @@ namespace {
                 pix.blit(*m_heart, trunc_int(54 + 16 * i + 2 * std::sin(7 * q)), trunc_int(70 - 22 * q));
         }
 
-        _popper(L, false, ft, m_accent);
+        _popper(L, Corner::Left, ft, m_accent);
         double late = ft - 0.35;
-        _popper(L, true, late < 0 ? late + 4.5 : late, m_accent);
+        _popper(L, Corner::Right, late < 0 ? late + 4.5 : late, m_accent);
         art->info.subtitle
             = ft < 4 ? "Tout le gâteau est mangé ! Joyeux anniversaire !" : "Hourra ! Tout le monde fait la fête !";
     }

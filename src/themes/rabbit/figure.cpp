@@ -62,10 +62,12 @@ namespace {
         return k;
     }
 
-    PartKey ear_key(bool near, int angle)
+    enum class Ear { Far, Near };
+
+    PartKey ear_key(Ear ear, int angle)
     {
         PartKey k;
-        std::snprintf(k.text, sizeof k.text, "ear_%c_%d", near ? 'n' : 'f', angle);
+        std::snprintf(k.text, sizeof k.text, "ear_%c_%d", ear == Ear::Near ? 'n' : 'f', angle);
         return k;
     }
 
@@ -298,13 +300,15 @@ const kit::SpritePart& RabbitFigure::_part(std::string_view key)
     return found->second;
 }
 
-void RabbitFigure::_place(Pix& pix, std::string_view key, Vec2 a, Vec2 offset, bool flip)
+void RabbitFigure::_place(Pix& pix, std::string_view key, Vec2 a, Vec2 offset, Mirror mirror)
 {
-    m_kit._part_blit(pix, _part(key), a, offset, flip);
+    m_kit._part_blit(pix, _part(key), a, offset, mirror == Mirror::Yes);
 }
 
-void RabbitFigure::_rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, const std::shared_ptr<const Image>& bow)
+void RabbitFigure::_rabbit(
+    Pix& pix, Vec2 a, Mirror mirror, const PoseRecord& r, const std::shared_ptr<const Image>& bow)
 {
+    const bool flip = mirror == Mirror::Yes;
     const PoseDef& pd = pose_def(r.pose);
     const Vec2 h = pd.head + r.head_d;
     const int near = _snap_ear(pd.ear + r.ear_n), far = _snap_ear(pd.ear + 8 + r.ear_f);
@@ -313,17 +317,17 @@ void RabbitFigure::_rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, con
     std::snprintf(body_key, sizeof body_key, "body_%s", pd.body);
 
     if (!sleeping) {
-        _place(pix, ear_key(false, far).view(), a, h + Vec2 { 4, -6 }, flip);
-        _place(pix, ear_key(true, near).view(), a, h + Vec2 { 1, -6 }, flip);
+        _place(pix, ear_key(Ear::Far, far).view(), a, h + Vec2 { 4, -6 }, mirror);
+        _place(pix, ear_key(Ear::Near, near).view(), a, h + Vec2 { 1, -6 }, mirror);
     }
-    _place(pix, body_key, a, { 0, 0 }, flip);
+    _place(pix, body_key, a, { 0, 0 }, mirror);
     if (sleeping) {
-        _place(pix, ear_key(false, far).view(), a, h + Vec2 { 4, -5 }, flip);
-        _place(pix, "ear_s", a, h + Vec2 { 1, -6 }, flip);
+        _place(pix, ear_key(Ear::Far, far).view(), a, h + Vec2 { 4, -5 }, mirror);
+        _place(pix, "ear_s", a, h + Vec2 { 1, -6 }, mirror);
     }
     if (pd.bow && bow)
         m_kit._part_blit(pix, { bow, bow->width() / 2, bow->height() / 2 }, a, *pd.bow, flip);
-    _place(pix, head_key(r.eye, r.mouth).view(), a, h, flip);
+    _place(pix, head_key(r.eye, r.mouth).view(), a, h, mirror);
 
     const double ny = h.y - 1 + r.nose;
     kit::EllipseKit::_lpx(pix, a, flip, h.x - 14, ny, NOSE);
@@ -332,9 +336,9 @@ void RabbitFigure::_rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, con
     kit::EllipseKit::_lpx(pix, a, flip, h.x - 13, ny - 1, Color::hex("ffc0d0"));
 
     if (r.pose == Pose::Eat)
-        _place(pix, "paws_up", a, Vec2 { -10, -12 } + r.paw_d, flip);
+        _place(pix, "paws_up", a, Vec2 { -10, -12 } + r.paw_d, mirror);
     if (r.pose == Pose::Belly)
-        _place(pix, "paw", a, { -8, r.paw == 1 ? -15.0 : -12.0 }, flip);
+        _place(pix, "paw", a, { -8, r.paw == 1 ? -15.0 : -12.0 }, mirror);
 }
 
 }

@@ -26,6 +26,9 @@ struct PoseRecord {
 // The rabbit of the carrot theme, put together each frame from ellipse-kit parts that are
 // made once and kept: nothing is ever rebuilt. Offsets are for the figure facing left, from
 // its anchor, the ground point under it.
+// The rabbit as its parts are drawn, looking left, or mirrored about its anchor.
+enum class Mirror : bool { No, Yes };
+
 class RabbitFigure {
 public:
     // Makes the fixed parts and the usual heads and ears; later calls do nothing.
@@ -34,9 +37,9 @@ public:
     // ear not made yet is made from what its key says.
     const kit::SpritePart& _part(std::string_view key);
     // Draws the figure facing right when flip is true; bow may be empty.
-    void _rabbit(Pix& pix, Vec2 a, bool flip, const PoseRecord& r, const std::shared_ptr<const Image>& bow);
+    void _rabbit(Pix& pix, Vec2 a, Mirror mirror, const PoseRecord& r, const std::shared_ptr<const Image>& bow);
     // Draws a part with its origin on the anchor a moved by offset (for the nap's leaf).
-    void _place(Pix& pix, std::string_view key, Vec2 a, Vec2 offset, bool flip);
+    void _place(Pix& pix, std::string_view key, Vec2 a, Vec2 offset, Mirror mirror);
 
     // The nearest angle for which ears are drawn; ties go to 14, else to the smaller.
     static int _snap_ear(double angle);

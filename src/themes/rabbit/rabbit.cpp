@@ -248,7 +248,7 @@ void RabbitTheme::draw(const TimerState& st, ThemeLayers& layers)
             pix.px(nx + dx, ny + dy, Color::white());
     }
     shadow(pix, s.anchor.x, 15);
-    m_figure._rabbit(pix, s.anchor, false, s.pose, L.bow);
+    m_figure._rabbit(pix, s.anchor, Mirror::No, s.pose, L.bow);
     if (s.pose.crumbs)
         _flying_crumbs(t, G::CX0 + STEP * s.step);
     art->_butterfly({ 70 + 34 * std::sin(0.5 * t), 80 + 6 * std::sin(1.3 * t) }, t, Color::hex("ffd84a"));
@@ -271,7 +271,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
         r.pose = Pose::Belly;
         r.paw = trunc_int(4 * ft) % 2;
         shadow(pix, a.x, 14);
-        m_figure._rabbit(pix, a, false, r, L.bow);
+        m_figure._rabbit(pix, a, Mirror::No, r, L.bow);
         for (int i = 0; i < 3; ++i) {
             double q = posmod(0.8 * ft + i / 3.0, 1);
             if (q < 0.85)
@@ -298,7 +298,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
             r.pose = Pose::Hop;
         }
         shadow(pix, a.x, 13 - 0.4 * (ground - a.y));
-        m_figure._rabbit(pix, a, true, r, L.bow);
+        m_figure._rabbit(pix, a, Mirror::Yes, r, L.bow);
         if (airborne)
             pix.blit(*m_star, trunc_int(a.x) - 2, trunc_int(a.y) - 58);
         art->info.subtitle = "Hop, hop, hop ! Le lapin est tout content !";
@@ -310,7 +310,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
         r.mouth = 3;
         r.ear_n = r.ear_f = -14;
         shadow(pix, a.x, 14);
-        m_figure._rabbit(pix, a, true, r, L.bow);
+        m_figure._rabbit(pix, a, Mirror::Yes, r, L.bow);
         art->info.subtitle = "Ouaaah… le lapin bâille.";
         return;
     }
@@ -319,8 +319,8 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
     r.eye = 3;
     r.nose = posmod(t, 2.4) < 1.2 ? 1 : 0;
     shadow(pix, a.x + 2, 19);
-    m_figure._rabbit(pix, a, true, r, L.bow);
-    m_figure._place(pix, "leafy", a, { 31, 0 }, false);
+    m_figure._rabbit(pix, a, Mirror::Yes, r, L.bow);
+    m_figure._place(pix, "leafy", a, { 31, 0 }, Mirror::No);
     for (int i = 0; i < 2; ++i) {
         double ph = posmod(0.45 * t + 0.5 * i, 1);
         if (ph < 0.85)
