@@ -76,10 +76,10 @@ void TrainTheme::_fetch_sprites()
         return;
     m_heart = Sprites::get_img("heart");
     for (int j = 0; j < PASSENGERS; ++j)
-        for (int blink = 0; blink < 2; ++blink)
+        for (Look look : { Look::Idle, Look::Blink })
             for (Facing facing : { Facing::Right, Facing::Left })
-                m_animals[(j * 2 + blink) * 2 + int(facing)]
-                    = Sprites::get_img(ANIMS[j], blink ? "blink" : "idle", facing, 2);
+                m_animals[_animal_slot(j, look, facing)]
+                    = Sprites::get_img(ANIMS[j], look == Look::Blink ? "blink" : "idle", facing, 2);
 }
 
 Trip TrainTheme::_trip(const TimerState& st, const BoardingPlan& plan) const
@@ -147,9 +147,9 @@ Vec2 TrainTheme::_loco(const TrainLayers& L, double s, int bob, Face face, int w
     return p + Vec2 { 11.0 * sg, -33.0 + bob };
 }
 
-void TrainTheme::_rider(int j, bool blink, Facing facing, double cx, double feet)
+void TrainTheme::_rider(int j, Look look, Facing facing, double cx, double feet)
 {
-    const Image& im = *m_animals[(j * 2 + (blink ? 1 : 0)) * 2 + int(facing)];
+    const Image& im = *m_animals[_animal_slot(j, look, facing)];
     art->pix.blit(im, round_int(cx - im.width() / 2.0), round_int(feet) - im.height());
 }
 
@@ -164,8 +164,8 @@ void TrainTheme::_wagon(const TrainLayers& L, int w, const TimerState& st, const
         const double hp = st.finish_t - 1.6 - 0.22 * w;
         if (st.finished && st.finish_t > 1.6 && hp > 0)
             hop = -round_int(std::abs(std::sin(5 * hp)) * 4);
-        const bool blink = posmod(st.t + 0.61 * w, 3.1) < 0.15;
-        _rider(w, blink, facing, p.x + (facing == Facing::Right ? 2 : -2), p.y - 8 + bob + hop);
+        const Look look = posmod(st.t + 0.61 * w, 3.1) < 0.15 ? Look::Blink : Look::Idle;
+        _rider(w, look, facing, p.x + (facing == Facing::Right ? 2 : -2), p.y - 8 + bob + hop);
     }
     const int x = int(p.x), y = int(p.y);
     art->pix.blit(L.wagon, x - 17, y - 19 + bob);
@@ -186,9 +186,9 @@ void TrainTheme::_waiting(const TimerState& st, const Trip& trip, const Boarding
     const double t = st.t, walked = plan.walked(j, trip.tsec);
     if (walked < 0)
         return;
-    const bool blink = posmod(t + 0.7 * j, 3.3) < 0.16;
+    const Look look = posmod(t + 0.7 * j, 3.3) < 0.16 ? Look::Blink : Look::Idle;
     if (walked < 1) {
-        _rider(j, blink, Facing::Left, plan.column(j, trip.tsec), QUAY - trunc_int(8 * t) % 2);
+        _rider(j, look, Facing::Left, plan.column(j, trip.tsec), QUAY - trunc_int(8 * t) % 2);
         return;
     }
     double feet = QUAY;
@@ -197,7 +197,7 @@ void TrainTheme::_waiting(const TimerState& st, const Trip& trip, const Boarding
         feet -= trunc_int(std::abs(std::sin(9 * t)) * 3); // its wagon is coming
     if (!st.running && trunc_int(t / 1.7 + j) % 3 == 2)
         facing = Facing::Right;
-    _rider(j, blink, facing, XS, feet);
+    _rider(j, look, facing, XS, feet);
 }
 
 void TrainTheme::_jumper(const Trip& trip, const BoardingPlan& plan)
@@ -206,7 +206,8 @@ void TrainTheme::_jumper(const Trip& trip, const BoardingPlan& plan)
     const double u = trip.climb_u;
     const Vec2 d = m_path.pt(_wagon_s(trip, j));
     const double from = plan.column(j, plan.climb_at(j));
-    _rider(j, false, Facing::Right, from + (d.x + 2 - from) * u, QUAY + (d.y - 8 - QUAY) * u - 14 * std::sin(PI * u));
+    _rider(
+        j, Look::Idle, Facing::Right, from + (d.x + 2 - from) * u, QUAY + (d.y - 8 - QUAY) * u - 14 * std::sin(PI * u));
 }
 
 void TrainTheme::_flag(const TimerState& st)
@@ -224,9 +225,9 @@ void TrainTheme::_flag(const TimerState& st)
     }
 }
 
-void TrainTheme::_steam(Vec2 chimney, bool right, bool rolling, double t)
+void TrainTheme::_steam(Vec2 chimney, Facing facing, bool rolling, double t)
 {
-    const int dir = right ? 1 : -1;
+    const int dir = facing == Facing::Right ? 1 : -1;
     const int count = rolling ? 5 : 3;
     const double speed = rolling ? 0.9 : 0.35, drift = rolling ? 16 : 5;
     for (int i = 0; i < count; ++i) {
@@ -314,7 +315,7 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
         }
     }
     _flag(st);
-    _steam(chimney, _facing(trip.s_loco) == Facing::Right, trip.rolling, t);
+    _steam(chimney, _facing(trip.s_loco), trip.rolling, t);
     if (st.finished)
         _finish(st, trip, chimney);
     art->info.slice = trip.boarded;

@@ -64,12 +64,14 @@ private:
     // Returns the chimney top.
     Vec2 _loco(const TrainLayers& L, double s, int bob, Face face, int wf);
     void _wagon(const TrainLayers& L, int w, const TimerState& st, const Trip& trip, const BoardingPlan& plan);
+    // Whether a passenger has its eyes open or shut.
+    enum class Look { Idle, Blink };
     // Passenger j centred on column cx with its feet on row `feet`.
-    void _rider(int j, bool blink, Facing facing, double cx, double feet);
+    void _rider(int j, Look look, Facing facing, double cx, double feet);
     void _waiting(const TimerState& st, const Trip& trip, const BoardingPlan& plan);
     void _jumper(const Trip& trip, const BoardingPlan& plan);
     void _flag(const TimerState& st);
-    void _steam(Vec2 chimney, bool right, bool rolling, double t);
+    void _steam(Vec2 chimney, Facing facing, bool rolling, double t);
     // A white puff of steam over its grey shadow, `shadow` px down and right.
     void _puff(Vec2 c, double r, double shadow);
     void _finish(const TimerState& st, const Trip& trip, Vec2 chimney);
@@ -80,7 +82,8 @@ private:
     Facing _facing(double s) const { return s < m_path.turn() ? Facing::Right : Facing::Left; }
 
     RailPath m_path;
-    // The passengers' images per animal, variant (idle, blink) and facing, looked up once.
+    static int _animal_slot(int j, Look look, Facing facing) { return (j * 2 + int(look)) * 2 + int(facing); }
+    // The passengers' images per animal, look and facing, looked up once.
     std::array<std::shared_ptr<const Image>, PASSENGERS * 2 * 2> m_animals;
     std::shared_ptr<const Image> m_heart;
 };
