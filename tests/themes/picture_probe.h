@@ -123,21 +123,36 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
+// Where a state stands, for the messages of failed checks.
+inline std::string describe(const TimerState& st)
+{
+    return std::to_string(st.remaining) + " s left of " + std::to_string(st.total) + ", running "
+        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
+        + std::to_string(st.finish_t);
+}
+
 struct SubtitleCase {
     TimerState st;
     std::string subtitle;
 };
 
-// Renders the states in turn on one renderer: each reports its subtitle and counts no slice.
-inline void expect_subtitles(std::span<const SubtitleCase> cases)
+// Renders the cases' states in turn on one renderer and checks what each reports.
+template <typename Case, typename Check> void render_each(std::span<const Case> cases, Check&& check)
 {
     TimerArt art;
-    for (const SubtitleCase& c : cases) {
+    for (const Case& c : cases) {
         art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " s left, running " << c.st.running
-                                                 << ", finished " << c.st.finished << " for " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
+        check(c, art.info);
     }
+}
+
+// Each state reports its subtitle and counts no slice.
+inline void expect_subtitles(std::span<const SubtitleCase> cases)
+{
+    render_each(cases, [](const SubtitleCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+        EXPECT_FALSE(info.slice.has_value()) << describe(c.st);
+    });
 }
 
 struct SliceCase {
@@ -146,18 +161,13 @@ struct SliceCase {
     std::string subtitle;
 };
 
-// Renders the states in turn on one renderer: each reports its slice and its subtitle.
+// Each state reports its slice and its subtitle.
 inline void expect_slices(std::span<const SliceCase> cases)
 {
-    TimerArt art;
-    for (const SliceCase& c : cases) {
-        art.render(c.st);
-        const std::string where = std::to_string(c.st.total - c.st.remaining) + " s into " + std::to_string(c.st.total)
-            + " s, running " + std::to_string(c.st.running) + ", finished for "
-            + (c.st.finished ? std::to_string(c.st.finish_t) : std::string("-"));
-        EXPECT_EQ(art.info.slice, c.slice) << where;
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << where;
-    }
+    render_each(cases, [](const SliceCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.slice, c.slice) << describe(c.st);
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+    });
 }
 
 }
