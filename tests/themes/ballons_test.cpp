@@ -141,3 +141,14 @@ TEST(BalloonsTheme, TheLastBalloonLeavesFromItsSlotAndTinyOnesRiseAfter)
     EXPECT_LT(tiny.y1, 45);
     EXPECT_FALSE(probe::box_of(probe::picture(st), TEAL).empty());
 }
+
+TEST(BalloonsTheme, HeartsRiseOverTheWavingCatFromItsThirdSecond)
+{
+    const Color HEART = Color::hex("ef4b6c");
+    EXPECT_EQ(probe::count(probe::picture(finished_at(300, 3.1)), HEART), 0);
+    const probe::Box hearts = probe::box_of(probe::picture(finished_at(300, 3.3)), HEART);
+    ASSERT_FALSE(hearts.empty());
+    EXPECT_EQ(hearts.x0, 49); // two hearts laid at columns 48 and 70, red inside their outlines
+    EXPECT_EQ(hearts.x1, 75);
+    EXPECT_LT(hearts.y0, 79);
+}

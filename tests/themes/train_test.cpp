@@ -164,13 +164,15 @@ TEST(TrainTheme, OrangeAndYellowEnginesHaveSilverTrim)
     }
 }
 
-// Bunting comes out one pennant every 1/8 s from 1.125 s after the end, six pixels of its colour each: count
-// the red ones.
-TEST(TrainTheme, PennantsComeOutOneByOneAfterTheEnd)
+// Bunting comes out one pennant every 1/8 s from 1.125 s after the end, six pixels of its colour each, and hearts
+// of the same red rise over the wagons from 2 s on: count the red pixels.
+TEST(TrainTheme, PennantsComeOutOneByOneAndHeartsFollow)
 {
-    const Color PENNANT = Color::hex("ef4b6c");
-    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.12)), PENNANT), 0);
-    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.13)), PENNANT), 6); // the first
-    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.74)), PENNANT), 6); // four more, none red
-    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.76)), PENNANT), 12); // the sixth is red again
+    const Color RED = Color::hex("ef4b6c");
+    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.12)), RED), 0);
+    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.13)), RED), 6); // the first pennant
+    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.74)), RED), 6); // four more, none red
+    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.76)), RED), 12); // the sixth is red again
+    EXPECT_EQ(probe::count(probe::picture(finished_at(600, 1.99)), RED), 12);
+    EXPECT_GT(probe::count(probe::picture(finished_at(600, 2.01)), RED), 12);
 }
