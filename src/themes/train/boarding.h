@@ -11,10 +11,8 @@
 #include <array>
 
 namespace train {
-class RailPath;
-}
 
-namespace train {
+class RailPath;
 
 inline constexpr double CLIMB = 1.5; // seconds of a jump into a wagon
 inline constexpr double WALK = 2.2; // seconds of a walk to the quay
