@@ -20,6 +20,8 @@ const CatalogueCase THEMES[] = {
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
     { { "train", "Le petit train", 150, 0.55, false }, true },
+    { { "soleil", "Le soleil se couche", 170, 0.62, false }, true },
+    { { "bonhomme", "Le bonhomme de neige", 180, 0.62, true }, false },
     { { "ballons", "Les ballons", 190, 0.55, false }, true },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
