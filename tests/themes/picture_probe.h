@@ -123,6 +123,18 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
+// The opaque pixels of rows y0 to y1 of a sprite stand on the picture, with the sprite's top-left
+// corner at (x, y): nothing was drawn over them.
+inline void expect_laid(const Image& picture, const Image& sprite, int x, int y, int y0, int y1)
+{
+    for (int sy = y0; sy <= y1; ++sy)
+        for (int sx = 0; sx < sprite.width(); ++sx) {
+            if (sprite.pixel_unchecked(sx, sy)[3] == 255) {
+                ASSERT_EQ(pixel(picture, x + sx, y + sy), pixel(sprite, sx, sy)) << sx << "," << sy;
+            }
+        }
+}
+
 // Where a state stands, for the messages of failed checks.
 inline std::string describe(const TimerState& st)
 {

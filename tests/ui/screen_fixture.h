@@ -7,7 +7,9 @@
 #include "ui/screen_widgets.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,17 @@ public:
         QApplication::sendEvent(screen.get(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, QString(), repeat);
         QApplication::sendEvent(screen.get(), &release);
+    }
+
+    // What the X server shows, as the window system composed the picture view and the widgets;
+    // kept as <name>.png in the folder that MIRABOUCHE_SCREENSHOTS names, for a person to look at.
+    QImage shot(const std::string& name)
+    {
+        QTest::qWait(100);
+        QImage image = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        if (const char* folder = std::getenv("MIRABOUCHE_SCREENSHOTS"))
+            image.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
+        return image;
     }
 
     // Waits for what the window system does in its own time, such as a change of size.

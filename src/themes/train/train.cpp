@@ -1,5 +1,6 @@
 #include "themes/train/train.h"
 
+#include "themes/kit/tick_marks.h"
 #include "themes/train/scene.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ namespace {
         ".sssssssssssssss..",
     };
 
-    // Whether the mark i steps into the run is major: whole five minutes, on the finer scales only.
-    bool is_major(int i, double step)
-    {
-        return step < 300 && std::lround(i * step) % 300 == 0;
-    }
-
     // Parts of the picture painted back to front by the row they stand on.
     enum class Part { Loco, Wagon, Tunnel, Waiting, Tree, Jumper };
     struct Placed {
@@ -46,16 +41,14 @@ std::unique_ptr<ThemeLayers> TrainTheme::build(const TimerState& st)
     L->base = paint_background(m_path);
     L->tunnel = tunnel_image();
     L->tree = tree_image();
-    if (st.show_ticks && st.total > 0) {
-        const double step = TimerArt::_tick_step(st.total);
-        const int n = int(std::floor(st.total / step + 0.001));
-        for (int i = 1; i <= n; ++i) {
-            const double f = i * step / st.total;
-            if (f > 0.9999)
-                continue;
-            L->ticks.push_back({ m_path.s_loco(f) + 23, is_major(i, step) });
-        }
-    }
+    // Each mark lies just ahead of the nose where the locomotive stands when its step has gone; the
+    // marks still ahead count the steps left. Major on whole five minutes, of the finer steps only.
+    if (st.show_ticks)
+        kit::each_step(st.total, [&](double seconds, double step) {
+            const double f = seconds / st.total;
+            if (seconds > 0 && f <= 0.9999)
+                L->ticks.push_back({ m_path.s_loco(f) + 23, step < 300 && kit::is_major_mark(seconds, step) });
+        });
     for (int frame = 0; frame < 4; ++frame) {
         L->wheel[frame] = wheel_image(WHEEL_R, frame);
         L->small[frame] = wheel_image(SMALL_R, frame);
