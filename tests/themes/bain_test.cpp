@@ -2,12 +2,12 @@
 #include "picture_probe.h"
 #include "themes/bain/bain.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-using probe::expect_laid;
 using probe::pixel;
 
 TimerState stopped(double total, double remaining, double t = 0)
@@ -121,7 +121,7 @@ TEST(BainDuck, FloatsClippedAtTheWaterLineInTheThumbnail)
     // line on row 81.
     const Image thumb = probe::picture(stopped(600, 360, 0.5));
     const Image duck = bain::_duck(bain::Pose::idle);
-    expect_laid(thumb, duck, 35, 57, 23, 23);
+    EXPECT_TRUE(probe::shows(thumb, duck, 35, 57, { 0, 23, INT_MAX, 1 }));
     for (int x = 39; x < 71; ++x)
         ASSERT_TRUE(probe::is(thumb, x, 81, Color::hex("f0b52a"))) << x;
     // The drop forming under the faucet is two pixels long by then, one before.
@@ -137,29 +137,29 @@ TEST(BainDuck, StandsOnTheEmptyTubFloorAndHopsOnceAtTheEnd)
     const Image idle = bain::_duck(bain::Pose::idle), happy = bain::_duck(bain::Pose::happy);
     // A timer at 0 not yet marked finished: the idle duck stands, nothing of the finale.
     const Image at_zero = probe::picture(running(600, 0, 0.5));
-    expect_laid(at_zero, idle, 34, 76, 0, 32);
+    EXPECT_TRUE(probe::shows(at_zero, idle, 34, 76, { 0, 0, INT_MAX, 33 }));
     EXPECT_EQ(count_in(at_zero, Color::hex("9adcf6"), 95, 112, 90, 106), 0);
     // A quarter of a second after the end, the happy duck at the top of its hop; the drain gurgles.
     const Image hop = probe::picture(finished(0.25, 0.5));
-    expect_laid(hop, happy, 34, 73, 0, 32);
+    EXPECT_TRUE(probe::shows(hop, happy, 34, 73, { 0, 0, INT_MAX, 33 }));
     EXPECT_GT(count_in(hop, Color::hex("9adcf6"), 95, 112, 90, 106), 0);
-    expect_laid(probe::picture(finished(0.8, 0.5)), happy, 34, 76, 0, 32);
+    EXPECT_TRUE(probe::shows(probe::picture(finished(0.8, 0.5)), happy, 34, 76, { 0, 0, INT_MAX, 33 }));
 }
 
 TEST(BainFinale, TowelFliesFromItsRailAndWrapsTheDuck)
 {
     const Color accent = Color::hex("e8433f");
     const Image towel = bain::_towel(accent);
-    expect_laid(probe::picture(finished(1.0, 0.5)), towel, 103, 15, 0, 31);
+    EXPECT_TRUE(probe::shows(probe::picture(finished(1.0, 0.5)), towel, 103, 15, { 0, 0, INT_MAX, 32 }));
     // Half way along its flight, at 1.8 s, with its wobble at its lowest; its trail crosses it
     // from its fourth row down.
     const Image flying = probe::picture(finished(1.8, 0.5));
-    expect_laid(flying, towel, 83, 27, 0, 2);
+    EXPECT_TRUE(probe::shows(flying, towel, 83, 27, { 0, 0, INT_MAX, 3 }));
     EXPECT_EQ(pixel(flying, 102, 30)[1], 180); // white at alpha 0.6 over the accent
     // From 2.4 s the duck is wrapped, its eyes shut for 0.15 s every 2.9 s.
     const Image open = bain::_wrapped(accent, false), shut = bain::_wrapped(accent, true);
-    expect_laid(probe::picture(finished(2.5, 0.5)), open, 34, 74, 8, 18);
-    expect_laid(probe::picture(finished(2.5, 2.95)), shut, 34, 74, 8, 18);
+    EXPECT_TRUE(probe::shows(probe::picture(finished(2.5, 0.5)), open, 34, 74, { 0, 8, INT_MAX, 11 }));
+    EXPECT_TRUE(probe::shows(probe::picture(finished(2.5, 2.95)), shut, 34, 74, { 0, 8, INT_MAX, 11 }));
     const Image wrapped = probe::picture(finished(2.5, 0.5));
     EXPECT_FALSE(probe::is(wrapped, 110, 20, accent)); // the rail is bare
 }

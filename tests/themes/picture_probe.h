@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -58,6 +59,30 @@ inline Image picture(const TimerState& st)
 {
     TimerArt art;
     return art.render(st);
+}
+
+// The layers that the theme of st builds for it, with the renderer set as while rendering.
+inline std::unique_ptr<ThemeLayers> layers(const TimerState& st)
+{
+    TimerArt art;
+    ArtTheme& theme = *art.theme_object(st.theme);
+    theme.art = &art;
+    auto built = theme.build(st);
+    theme.art = nullptr;
+    return built;
+}
+
+// The picture as the theme of st paints it, without the sparkles and confetti that the renderer
+// lays over a finished run.
+inline Image drawn(const TimerState& st)
+{
+    TimerArt art;
+    ArtTheme& theme = *art.theme_object(st.theme);
+    theme.art = &art;
+    auto built = theme.build(st);
+    theme.draw(st, *built);
+    theme.art = nullptr;
+    return *art.pix.img;
 }
 
 inline Rgba pixel(const Image& im, int x, int y)
@@ -123,16 +148,20 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
-// The opaque pixels of rows y0 to y1 of a sprite stand on the picture, with the sprite's top-left
-// corner at (x, y): nothing was drawn over them.
-inline void expect_laid(const Image& picture, const Image& sprite, int x, int y, int y0, int y1)
+// Every opaque pixel of the part of im (all of it by default) shows in pic with im's top-left
+// corner at (x, y); pixels that fall outside pic are not judged.
+inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = { 0, 0, INT_MAX, INT_MAX })
 {
-    for (int sy = y0; sy <= y1; ++sy)
-        for (int sx = 0; sx < sprite.width(); ++sx) {
-            if (sprite.pixel_unchecked(sx, sy)[3] == 255) {
-                ASSERT_EQ(pixel(picture, x + sx, y + sy), pixel(sprite, sx, sy)) << sx << "," << sy;
-            }
+    const int x1 = int(std::min<int64_t>(int64_t(part.x) + part.w, im.width()));
+    const int y1 = int(std::min<int64_t>(int64_t(part.y) + part.h, im.height()));
+    for (int sy = std::max(part.y, 0); sy < y1; ++sy)
+        for (int sx = std::max(part.x, 0); sx < x1; ++sx) {
+            const uint8_t* s = im.pixel_unchecked(sx, sy);
+            if (s[3] == 255 && pic.contains(x + sx, y + sy)
+                && pixel(pic, x + sx, y + sy) != Rgba { s[0], s[1], s[2], s[3] })
+                return false;
         }
+    return true;
 }
 
 // Where a state stands, for the messages of failed checks.

@@ -298,8 +298,8 @@ TEST(SablierFinale, ChickRisesFromBehindTheBooksAndSendsUpAHeart)
     const Image up = drawn(finished(2, t));
     const auto chick = Sprites::get_img("chick", "idle", Facing::Left, 2);
     const auto heart = Sprites::get_img("heart");
-    probe::expect_laid(up, *chick, 115, 72, 0, chick->height() - 1);
-    probe::expect_laid(up, *heart, 124, 62, 0, heart->height() - 1);
+    EXPECT_TRUE(probe::shows(up, *chick, 115, 72));
+    EXPECT_TRUE(probe::shows(up, *heart, 124, 62));
 }
 
 TEST(SablierScene, LadybugRestsAtTheDeskUnlessTheTimerRunsOrHasFinished)

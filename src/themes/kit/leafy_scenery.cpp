@@ -1,6 +1,7 @@
 #include "themes/kit/leafy_scenery.h"
 
 #include "art/timer_art.h"
+#include "themes/kit/plus_sign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +35,7 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow)
 
 void flower(Pix& p, int x, int y, const Color& petal, float shade, const Color& heart)
 {
-    p.px(x - 1, y, petal);
-    p.px(x + 1, y, petal);
-    p.px(x, y - 1, petal);
-    p.px(x, y + 1, petal.darkened(shade));
-    p.px(x, y, heart);
+    plus_sign(p, x, y, petal, heart, petal.darkened(shade));
 }
 
 void mix_pixel(Image& im, int x, int y, const Color& to, float w)

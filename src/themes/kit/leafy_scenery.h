@@ -26,7 +26,7 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow);
 inline constexpr std::array<Color, 4> MEADOW_PETALS
     = { Color::hex("ffffff"), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
 
-// Four petals round a heart at (x, y), orange unless given, the lower petal darkened by `shade`.
+// Four petals round a heart at (x, y), orange unless said, the lower petal darkened by `shade`.
 void flower(Pix& p, int x, int y, const Color& petal, float shade = 0, const Color& heart = Color::hex("f2a93b"));
 
 // Wood lit from the left: a light strip, the wood, then the shade, reached through a dithered
