@@ -37,6 +37,23 @@ inline TimerState state(std::string theme, double total, double remaining)
     return st;
 }
 
+// The theme `elapsed` seconds into a run of `total`, running unless told otherwise.
+inline TimerState run_at(std::string theme, double total, double elapsed, bool running = true)
+{
+    TimerState st = state(std::move(theme), total, total - elapsed);
+    st.running = running;
+    return st;
+}
+
+// The theme's finished picture, finish_t seconds after the end of a run of `total`.
+inline TimerState finished(std::string theme, double total, double finish_t)
+{
+    TimerState st = state(std::move(theme), total, 0);
+    st.finished = true;
+    st.finish_t = finish_t;
+    return st;
+}
+
 // The picture of one state, from a renderer of its own.
 inline Image picture(const TimerState& st)
 {
@@ -164,21 +181,51 @@ inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = {
     return true;
 }
 
+// Where a state stands, for the messages of failed checks.
+inline std::string describe(const TimerState& st)
+{
+    return std::to_string(st.remaining) + " s left of " + std::to_string(st.total) + ", running "
+        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
+        + std::to_string(st.finish_t);
+}
+
 struct SubtitleCase {
     TimerState st;
     std::string subtitle;
 };
 
-// Renders the states in turn on one renderer: each reports its subtitle and counts no slice.
-inline void expect_subtitles(std::span<const SubtitleCase> cases)
+// Renders the cases' states in turn on one renderer and checks what each reports.
+template <typename Case, typename Check> void render_each(std::span<const Case> cases, Check&& check)
 {
     TimerArt art;
-    for (const SubtitleCase& c : cases) {
+    for (const Case& c : cases) {
         art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " s left, running " << c.st.running
-                                                 << ", finished " << c.st.finished << " for " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
+        check(c, art.info);
     }
+}
+
+// Each state reports its subtitle and counts no slice.
+inline void expect_subtitles(std::span<const SubtitleCase> cases)
+{
+    render_each(cases, [](const SubtitleCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+        EXPECT_FALSE(info.slice.has_value()) << describe(c.st);
+    });
+}
+
+struct SliceCase {
+    TimerState st;
+    int slice;
+    std::string subtitle;
+};
+
+// Each state reports its slice and its subtitle.
+inline void expect_slices(std::span<const SliceCase> cases)
+{
+    render_each(cases, [](const SliceCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.slice, c.slice) << describe(c.st);
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+    });
 }
 
 }
