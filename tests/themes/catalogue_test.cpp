@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,25 +52,33 @@ TEST(RegisteredThemes, HaveTheirCatalogueRowsAndCalm)
     }
 }
 
-// Themes of later folders may come in between, but these keep their order, the default theme first.
-TEST(RegisteredThemes, ComeInCatalogueOrderAndFillTheEatingGroup)
+// The twenty-two themes in catalogue order, the default theme first, each in its group and none
+// left over for "Encore plus".
+TEST(RegisteredThemes, ComeInCatalogueOrderAndFillEveryGroup)
 {
-    std::vector<std::string> known;
+    std::vector<std::string> listed, expected;
     for (const ThemeEntry& e : TimerArt::theme_list())
-        if (std::any_of(std::begin(THEMES), std::end(THEMES), [&](const CatalogueCase& c) { return c.row.id == e.id; }))
-            known.push_back(e.id);
-    std::vector<std::string> expected;
+        listed.push_back(e.id);
     for (const CatalogueCase& c : THEMES)
         expected.push_back(c.row.id);
-    EXPECT_EQ(known, expected);
-    EXPECT_EQ(TimerArt::theme_list().front().id, "mouse");
+    EXPECT_EQ(listed, expected);
 
-    auto groups = TimerArt::theme_groups();
-    ASSERT_FALSE(groups.empty());
-    EXPECT_EQ(groups.front().title, "Ça se grignote");
-    std::vector<std::string> eating;
-    for (const ThemeEntry& e : groups.front().rows)
-        eating.push_back(e.id);
-    EXPECT_EQ(eating, (std::vector<std::string> { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" }));
-    EXPECT_EQ(groups.back().title, "Classique");
+    using Ids = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Ids>> groups = {
+        { "Ça se grignote", { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" } },
+        { "Ça grandit", { "child", "fleur" } },
+        { "Ça fond", { "candle", "glace", "bonhomme" } },
+        { "Ça avance", { "fusee", "train", "escargot", "soleil" } },
+        { "Un par minute", { "ballons", "pommes", "bougies" } },
+        { "Ça s'écoule", { "sablier", "bain" } },
+        { "Classique", { "classic" } },
+    };
+    std::vector<std::pair<std::string, Ids>> found;
+    for (const ThemeGroup& g : TimerArt::theme_groups()) {
+        Ids ids;
+        for (const ThemeEntry& e : g.rows)
+            ids.push_back(e.id);
+        found.emplace_back(g.title, ids);
+    }
+    EXPECT_EQ(found, groups);
 }
