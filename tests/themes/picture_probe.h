@@ -56,6 +56,12 @@ inline TimerState paused(std::string theme, double total, double left, double t)
     return at(std::move(theme), total, left, false, t);
 }
 
+// The theme `elapsed` seconds into a run of `total` at clock 0, running unless told otherwise.
+inline TimerState run_at(std::string theme, double total, double elapsed, bool running = true)
+{
+    return at(std::move(theme), total, total - elapsed, running, 0);
+}
+
 inline TimerState without_marks(TimerState st)
 {
     st.show_ticks = false;
@@ -63,7 +69,7 @@ inline TimerState without_marks(TimerState st)
 }
 
 // The run of the theme over for finish_t seconds, at clock t.
-inline TimerState finished(std::string theme, double total, double finish_t, double t)
+inline TimerState finished(std::string theme, double total, double finish_t, double t = 0)
 {
     TimerState st = paused(std::move(theme), total, 0, t);
     st.finished = true;
@@ -165,6 +171,23 @@ template <typename Allowed> void expect_differences_only(const Image& a, const I
     EXPECT_GT(differ, 0);
 }
 
+// The pixels that the tick-mark option changes in the picture of a state.
+class TickMarkPixels {
+public:
+    explicit TickMarkPixels(TimerState st)
+    {
+        st.show_ticks = true;
+        m_on = picture(st);
+        st.show_ticks = false;
+        m_off = picture(st);
+    }
+
+    bool at(int x, int y) const { return pixel(m_on, x, y) != pixel(m_off, x, y); }
+
+private:
+    Image m_on, m_off;
+};
+
 // Every opaque pixel of the part of im (all of it by default) shows in pic with im's top-left
 // corner at (x, y); pixels that fall outside pic are not judged.
 inline bool shows(const Image& pic, const Image& im, int x, int y, Rect part = { 0, 0, INT_MAX, INT_MAX })
@@ -208,21 +231,51 @@ inline void expect_marks_only_on_ring(TimerState st, double ring)
     expect_differences_only(plain, picture(st), [ring](int x, int y) { return std::abs(radius(x, y) - ring) <= 2; });
 }
 
+// Where a state stands, for the messages of failed checks.
+inline std::string describe(const TimerState& st)
+{
+    return std::to_string(st.remaining) + " s left of " + std::to_string(st.total) + ", running "
+        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
+        + std::to_string(st.finish_t);
+}
+
 struct SubtitleCase {
     TimerState st;
     std::string subtitle;
 };
 
-// Renders the states in turn on one renderer: each reports its subtitle and counts no slice.
-inline void expect_subtitles(std::span<const SubtitleCase> cases)
+// Renders the cases' states in turn on one renderer and checks what each reports.
+template <typename Case, typename Check> void render_each(std::span<const Case> cases, Check&& check)
 {
     TimerArt art;
-    for (const SubtitleCase& c : cases) {
+    for (const Case& c : cases) {
         art.render(c.st);
-        EXPECT_EQ(art.info.subtitle, c.subtitle) << c.st.remaining << " s left, running " << c.st.running
-                                                 << ", finished " << c.st.finished << " for " << c.st.finish_t;
-        EXPECT_FALSE(art.info.slice.has_value());
+        check(c, art.info);
     }
+}
+
+// Each state reports its subtitle and counts no slice.
+inline void expect_subtitles(std::span<const SubtitleCase> cases)
+{
+    render_each(cases, [](const SubtitleCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+        EXPECT_FALSE(info.slice.has_value()) << describe(c.st);
+    });
+}
+
+struct SliceCase {
+    TimerState st;
+    int slice;
+    std::string subtitle;
+};
+
+// Each state reports its slice and its subtitle.
+inline void expect_slices(std::span<const SliceCase> cases)
+{
+    render_each(cases, [](const SliceCase& c, const RenderInfo& info) {
+        EXPECT_EQ(info.slice, c.slice) << describe(c.st);
+        EXPECT_EQ(info.subtitle, c.subtitle) << describe(c.st);
+    });
 }
 
 }

@@ -107,7 +107,7 @@ TEST(MainScreen, EveryKeyOfTheTableActsOnceHowEverLongItIsHeld)
         // The repeats of a held key change nothing more.
         s.key(c.key, c.mods, true);
         s.key(c.key, c.mods, true);
-        EXPECT_TRUE(ShownScreen::wait_until([&] { return c.done(s); }));
+        EXPECT_TRUE(wait_until([&] { return c.done(s); }));
     }
 }
 
@@ -135,9 +135,9 @@ TEST(MainScreen, EscapeLeavesFullScreen)
 {
     ShownScreen s;
     s.key(Qt::Key_F11);
-    ASSERT_TRUE(ShownScreen::wait_until([&] { return s.screen->isFullScreen(); }));
+    ASSERT_TRUE(wait_until([&] { return s.screen->isFullScreen(); }));
     s.key(Qt::Key_Escape);
-    EXPECT_TRUE(ShownScreen::wait_until([&] { return !s.screen->isFullScreen(); }));
+    EXPECT_TRUE(wait_until([&] { return !s.screen->isFullScreen(); }));
     // Nothing of it is stored.
     EXPECT_FALSE(
         std::filesystem::exists(s.cfg_path()) && read_file(s.cfg_path())->find("fullscreen") != std::string::npos);
@@ -188,7 +188,7 @@ TEST(MainScreen, TheDigitsFollowTheWindowsHeight)
         cfg.layout = c.layout;
         ShownScreen s({ 1280, c.height }, cfg);
         auto* time = s.find<ShadowText>("time_label");
-        EXPECT_TRUE(ShownScreen::wait_until([&] { return s.screen->height() == c.height; }));
+        EXPECT_TRUE(wait_until([&] { return s.screen->height() == c.height; }));
         EXPECT_EQ(time->pixel_size(), c.px);
     }
 }
@@ -277,7 +277,7 @@ TEST(MainScreen, TheSidePanelShowsWhereTheWindowHasRoomForItBesideTheColumn)
     EXPECT_FALSE(side->isVisible());
     EXPECT_TRUE(s.find<QWidget>("play_btn")->isVisible());
     s.screen->resize(1280, 800);
-    EXPECT_TRUE(ShownScreen::wait_until([&] { return side->isVisible(); }));
+    EXPECT_TRUE(wait_until([&] { return side->isVisible(); }));
     s.run(0.1);
     auto* themes = s.screen->findChild<SidePanel*>()->theme_picker();
     EXPECT_FALSE(themes->button("mouse")->icon().isNull()) << "its thumbnails come as it shows";

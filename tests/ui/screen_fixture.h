@@ -60,16 +60,6 @@ public:
         return image;
     }
 
-    // Waits for what the window system does in its own time, such as a change of size.
-    static bool wait_until(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 3000)
-            QTest::qWait(10);
-        return done();
-    }
-
     TempFolder folder;
     std::unique_ptr<MainScreen> screen;
 };

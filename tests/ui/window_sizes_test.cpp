@@ -97,7 +97,7 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
         ShownScreen s(size, with_routine("classique"));
         auto* dialog = s.screen->findChild<SettingsDialog*>();
         dialog->toggle();
-        QTest::qWait(300);
+        ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
         for (const char* page : { "themes", "styles", "timer", "options" }) {
             dialog->modal_tab(page, false);
             s.run(0.1);

@@ -33,6 +33,12 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow)
     p.disc(cx + 5 * s, cy - 3 * s, 5 * s, white);
 }
 
+void streaked_cloud(Pix& p, double cx, double cy, double s)
+{
+    puffy_cloud(p, cx, cy, s, Color::hex("d2ecf6"));
+    p.rect(trunc_int(cx - 12 * s), trunc_int(cy + 3 * s), trunc_int(24 * s), 1, Color::hex("dcf0f8"));
+}
+
 void flower(Pix& p, int x, int y, const Color& petal, float shade, const Color& heart)
 {
     plus_sign(p, x, y, petal, heart, petal.darkened(shade));

@@ -21,6 +21,9 @@ void dithered_sky(Pix& p, std::span<const Color> bands, double depth);
 
 // A cloud of scale s about (cx, cy): a white body over a soft shadow one row lower.
 void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow);
+// The same in a pale blue sky, with a light streak along its foot (the caterpillar's and the
+// flower's skies).
+void streaked_cloud(Pix& p, double cx, double cy, double s);
 
 // The petals of the caterpillar's meadow and the bear's clearing.
 inline constexpr std::array<Color, 4> MEADOW_PETALS

@@ -1,9 +1,11 @@
 #include "art/timer_art.h"
 #include "themes/kit/dither_masks.h"
+#include "themes/kit/figure_kit.h"
 #include "themes/kit/tick_marks.h"
 #include "themes/kit/wood_grain.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 TEST(DitherMasks, MaskLOpensLPixelsOfEverySixteen)
@@ -63,6 +65,29 @@ TEST(TickMarks, MajorEveryNineHundredSecondsWithFiveMinuteMarksElseEveryThreeHun
         { Case { 300, 60, true }, Case { 240, 60, false }, Case { 600, 300, false }, Case { 900, 300, true },
             Case { 1800, 300, true }, Case { 899.6, 300, true }, Case { 110, 10, false }, Case { 0, 60, true } })
         EXPECT_EQ(kit::is_major_mark(c.seconds, c.step), c.major) << c.seconds << " / " << c.step;
+}
+
+TEST(FigureCache, KeepsEachFigureOnceAndStartsAfreshPastItsLimit)
+{
+    kit::FigureCacheOf<std::string> cache(2);
+    int painted = 0;
+    auto get = [&](const std::string& key) {
+        return cache.get(key, [&] {
+            ++painted;
+            return "figure " + key;
+        });
+    };
+    const auto a = get("a");
+    EXPECT_EQ(get("a"), a);
+    get("b");
+    get("c");
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_EQ(painted, 3);
+    get("d"); // more than two held: all go before d comes in
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(get("a"), a);
+    EXPECT_EQ(*get("a"), "figure a");
+    EXPECT_EQ(painted, 5);
 }
 
 TEST(TickMarks, EveryWholeStepOfARunFromItsStart)
