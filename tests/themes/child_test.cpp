@@ -17,18 +17,12 @@ const Color INK = Color::hex(TimerArt::INK);
 // to the side that a test reads.
 TimerState at(double left, bool running = false, double t = 0)
 {
-    TimerState st = probe::state("child", 600, left);
-    st.running = running;
-    st.t = t;
-    return st;
+    return probe::at("child", 600, left, running, t);
 }
 
 TimerState finished_at(double finish_t)
 {
-    TimerState st = at(0, false, 20);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("child", 600, finish_t, 20);
 }
 
 // The child's height, read from the chart's column: its accent columns run one row short of it,

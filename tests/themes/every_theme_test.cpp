@@ -77,6 +77,7 @@ TimerState ready(const std::string& id, double total)
     return probe::state(id, total, total);
 }
 
+using probe::describe;
 using probe::paused;
 using probe::running;
 
@@ -114,13 +115,6 @@ std::vector<TimerState> states_of(const std::string& id)
     green.accent = Color::hex("4caf50");
     states.push_back(green);
     return states;
-}
-
-std::string describe(const TimerState& st)
-{
-    return std::to_string(st.remaining) + " of " + std::to_string(st.total) + " s left, running "
-        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
-        + std::to_string(st.finish_t) + " s, t " + std::to_string(st.t);
 }
 
 class EveryTheme : public testing::TestWithParam<std::string> {

@@ -16,18 +16,12 @@ const Color ACCENT = Color::hex("e8433f");
 // Paused with `left` of 600 s to go, at a clock where the plant stands nearly straight.
 TimerState paused(double left, double total = 600)
 {
-    TimerState st = probe::state("fleur", total, left);
-    st.t = 0.5;
-    return st;
+    return probe::paused("fleur", total, left, 0.5);
 }
 
 TimerState finished_at(double finish_t, double t = 20)
 {
-    TimerState st = paused(0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
+    return probe::finished("fleur", 600, finish_t, t);
 }
 
 struct Marks {

@@ -236,7 +236,7 @@ inline std::string describe(const TimerState& st)
 {
     return std::to_string(st.remaining) + " s left of " + std::to_string(st.total) + ", running "
         + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
-        + std::to_string(st.finish_t);
+        + std::to_string(st.finish_t) + " s, t " + std::to_string(st.t);
 }
 
 struct SubtitleCase {
