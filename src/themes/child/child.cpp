@@ -232,8 +232,7 @@ namespace {
         p.blit(m.finished && m.ft >= 2.2 ? L.photo_family : L.photo_baby, 112, 54);
         if (m.finished && m.ft >= 2.0 && m.ft < 2.6) {
             const int level = std::clamp(int((2.6 - m.ft) / 0.6 * 5) + 1, 1, 5);
-            const Image& mask = kit::dither_masks()[2 * level];
-            p.img->blit_rect_mask(L.white, mask, { 0, 0, TimerArt::S, TimerArt::S }, 0, 0);
+            kit::dither_copy(*p.img, L.white, 2 * level, { 0, 0, TimerArt::S, TimerArt::S }, 0, 0);
         }
     }
 
