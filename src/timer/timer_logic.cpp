@@ -84,6 +84,21 @@ void TimerLogic::_process(double delta)
     }
 }
 
+double TimerLogic::seconds_to_next_event() const
+{
+    double next = 1.0;
+    if (_running) {
+        next = std::min(next, _remaining - (std::ceil(_remaining) - 1));
+        if (!_halved && _total >= 120 && _remaining > _total * 0.5)
+            next = std::min(next, _remaining - _total * 0.5);
+    }
+    if (_music_delay >= 0)
+        next = std::min(next, _music_delay);
+    if (_next_wait > 0)
+        next = std::min(next, _next_wait);
+    return std::max(next, 0.0);
+}
+
 void TimerLogic::_end()
 {
     _remaining = 0;

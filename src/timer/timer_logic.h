@@ -44,6 +44,10 @@ public:
     void start();
     // The frame step.
     void _process(double delta);
+    // How long the frame loop may sleep before something is due that one hears: the next whole
+    // second of a run (its tick, the last minute, the end), half time, the end tune and the next
+    // step of a routine; at most one second.
+    double seconds_to_next_event() const;
 
     // --- actions ---
     void toggle_run();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The OpenGL of the style programs, set before the application object exists: contexts that
-// share their objects, so that the picture texture and the compiled programs serve any context
-// the window makes, and a version new enough for sampler objects.
+// The OpenGL of the style programs, set before the application object exists: a version new
+// enough for sampler objects. The style renderer's one context holds the programs and the
+// picture texture, so no context is shared and a window in "pixel" loads no OpenGL at all.
 void set_gl_defaults();

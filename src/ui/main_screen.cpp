@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +52,8 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
     setWindowTitle(QStringLiteral("Mirabouche"));
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     setFocusPolicy(Qt::StrongFocus);
+    // The pattern covers every pixel: nothing needs filling before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _build_ui();
     m_logic.start();
     _on_resized();
@@ -58,8 +61,9 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
         connect(&m_timer, &QTimer::timeout, this, &MainScreen::_tick);
         QScreen* screen = QGuiApplication::primaryScreen();
         double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        m_frame_ms = int(1000.0 / rate);
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.start(int(1000.0 / rate));
+        m_timer.start(m_frame_ms);
         m_clock.start();
     }
 }
@@ -71,11 +75,40 @@ void MainScreen::_tick()
     double delta = double(m_clock.nsecsElapsed()) / 1e9;
     m_clock.restart();
     frame(delta);
+    _schedule_next_frame();
+}
+
+bool MainScreen::_seen() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed() && !isMinimized();
+}
+
+void MainScreen::_schedule_next_frame()
+{
+    if (!m_clock.isValid())
+        return;
+    // Hidden, nothing moves that anybody sees: sleep until a frame before the next sound is due,
+    // so that the frame that sounds it is as short as any other (what the end starts, such as the
+    // tune 0.7 s later, counts from that frame).
+    const int ms = _seen() ? m_frame_ms
+                           : std::max(m_frame_ms, int(std::floor(1000 * m_logic.seconds_to_next_event())) - m_frame_ms);
+    if (ms != m_timer.interval())
+        m_timer.start(ms);
+}
+
+void MainScreen::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        _schedule_next_frame();
 }
 
 void MainScreen::frame(double delta)
 {
     m_logic._process(delta);
+    if (!_seen())
+        return;
     m_view->step(delta);
     // The previews on the screen keep their own clock ("tele" flickers by it).
     for (const StylePicker* picker : { m_side->style_picker(), m_dialog->style_picker() })
@@ -206,6 +239,7 @@ QPushButton* MainScreen::_icon_button(const std::string& icon, int scale, const 
 void MainScreen::play(std::string_view sound)
 {
     m_sounds.play(sound);
+    emit sound_played(QString::fromUtf8(sound));
 }
 
 void MainScreen::pop(double amount)
@@ -221,14 +255,15 @@ void MainScreen::fade_from_current()
 
 void MainScreen::show_picture(const Image& picture)
 {
-    m_tex.set_image(picture);
-    m_view->update();
+    if (!m_tex.set_image(picture))
+        return;
+    m_view->update_picture();
     if (m_side->shown())
         for (PixelView* preview : m_side->style_picker()->previews())
-            preview->update();
+            preview->update_picture();
     if (m_dialog->shown())
         for (PixelView* preview : m_dialog->style_picker()->previews())
-            preview->update();
+            preview->update_picture();
 }
 
 void MainScreen::sync_controls()
@@ -254,9 +289,10 @@ void MainScreen::apply_palette()
 {
     const PaletteColors& pal = m_logic._pal();
     bool night = m_logic.cfg().night;
-    m_bg = to_qcolor(pal.bg);
     m_version->setStyleSheet(QStringLiteral("font-size: 18px; color: %1;").arg(css_color(pal.sub.with_alpha(0.75f))));
-    m_tile = pattern_tile(night, pal.bg);
+    // The tile is opaque: without alpha it is copied onto the window, not blended.
+    m_tile = pattern_tile(night, pal.bg).convertToFormat(QImage::Format_RGB32);
+    _make_pattern_row();
     m_view->set_frame_ink(to_qcolor(pal.ink));
     QColor shadow = night ? QColor(0, 0, 0, 115) : with_alpha(pal.ink, 0.18);
     m_title->set_shadow(shadow);
@@ -351,6 +387,19 @@ void MainScreen::_update_pattern()
     update();
 }
 
+void MainScreen::_make_pattern_row()
+{
+    // A row of tiles as wide as the window and one tile more, so that each line of the pattern is
+    // one copy.
+    const int tiles = width() / m_tile.width() + 2;
+    QImage row(tiles * m_tile.width(), m_tile.height(), QImage::Format_RGB32);
+    QPainter p(&row);
+    for (int i = 0; i < tiles; ++i)
+        p.drawImage(i * m_tile.width(), 0, m_tile);
+    p.end();
+    m_pattern_row = QPixmap::fromImage(row);
+}
+
 void MainScreen::_update_logo()
 {
     double t = m_logic.anim_t();
@@ -388,17 +437,22 @@ void MainScreen::_update_banner()
 
 void MainScreen::paintEvent(QPaintEvent* e)
 {
+    // Shown again: back to the display's rate.
+    _schedule_next_frame();
+    // The opaque tile covers the whole window, from an origin up to one tile above and left.
     QPainter p(this);
-    p.setClipRegion(e->region());
-    p.fillRect(rect(), m_bg);
-    p.drawTiledPixmap(
-        QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), QPixmap::fromImage(m_tile));
+    p.setClipRegion(e->region().subtracted(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0)))));
+    in_bands(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), [&](const QRect& band) {
+        p.drawTiledPixmap(band, m_pattern_row, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
+    });
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     m_split->setGeometry(rect());
+    if (m_pattern_row.width() < width() + m_tile.width())
+        _make_pattern_row();
     m_version->adjustSize();
     m_version->move(8, height() - 8 - m_version->height());
     _show_side();

@@ -44,8 +44,14 @@ public:
     TimerLogic& logic() { return m_logic; }
     PixelView* view() const { return m_view; }
 
+signals:
+    // A sound was asked for, whether a device plays it or not.
+    void sound_played(const QString& name);
+
+public:
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -77,14 +83,15 @@ private:
     void _update_logo();
     void _update_banner();
     void _update_pattern();
+    void _make_pattern_row();
     void _tick();
 
     TimerLogic m_logic;
     SoundBoard m_sounds;
     PictureTexture m_tex;
 
-    QColor m_bg;
     QImage m_tile;
+    QPixmap m_pattern_row;
     QPoint m_tile_origin;
 
     QWidget* m_split = nullptr;
@@ -112,6 +119,12 @@ private:
     };
     std::vector<IconButton> m_icon_buttons;
 
+    // The frame loop: at the display's rate while the window shows, else woken only when the timer
+    // has something to sound.
+    void _schedule_next_frame();
+    bool _seen() const;
+
     QTimer m_timer;
     QElapsedTimer m_clock;
+    int m_frame_ms = 16;
 };

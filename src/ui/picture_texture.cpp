@@ -1,12 +1,22 @@
 #include "ui/picture_texture.h"
 
-#include "ui/art_images.h"
+#include <cstring>
 
-void PictureTexture::set_image(const Image& image)
+bool PictureTexture::set_image(const Image& image)
 {
+    if (image == m_image)
+        return false;
     m_image = image;
-    m_qimage = to_qimage(image);
+    const QSize size(image.width(), image.height());
+    if (m_qimage.size() != size)
+        m_qimage = QImage(size, QImage::Format_RGBA8888);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(m_qimage.scanLine(y), image.data().data() + size_t(y) * size.width() * 4, size_t(size.width()) * 4);
+    m_opaque = true;
+    for (size_t i = 3; i < image.data().size() && m_opaque; i += 4)
+        m_opaque = image.data()[i] == 255;
     ++m_serial;
+    return true;
 }
 
 GLuint PictureTexture::texture(QOpenGLExtraFunctions& gl)

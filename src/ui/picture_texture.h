@@ -12,12 +12,15 @@
 // that draws through a style program needs it.
 class PictureTexture {
 public:
-    void set_image(const Image& image);
+    // Takes a new picture; false, and nothing changes, when it is the picture already shown.
+    bool set_image(const Image& image);
     const Image& image() const { return m_image; }
     const QImage& qimage() const { return m_qimage; }
     // Grows at every new picture.
     uint64_t serial() const { return m_serial; }
     bool empty() const { return m_image.empty(); }
+    // No pixel of the picture lets anything behind it show.
+    bool opaque() const { return m_opaque; }
     QSize size() const { return { m_image.width(), m_image.height() }; }
 
     // The texture object, brought up to date first; needs the style renderer's context current.
@@ -27,6 +30,7 @@ private:
     Image m_image;
     QImage m_qimage;
     uint64_t m_serial = 0;
+    bool m_opaque = false;
     uint64_t m_uploaded = 0;
     GLuint m_id = 0;
     QSize m_allocated;

@@ -3,9 +3,9 @@
 #include "art/numeric.h"
 #include "timer/styles.h"
 #include "ui/picture_texture.h"
+#include "ui/screen_widgets.h"
 #include "ui/style_renderer.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -19,21 +19,10 @@ constexpr double DRAG_THRESHOLD = 14.0;
 constexpr double POP_SECONDS = 0.35;
 constexpr double FADE_SECONDS = 0.45;
 
-// The application's running time, for the flicker of "tele".
-double running_seconds()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return double(clock.elapsed()) / 1000.0;
-}
-
 // A rectangle less its four u x u corners, as three bands.
 void fill_notched(QPainter& p, const QRect& r, int u, const QColor& c)
 {
-    p.fillRect(r.adjusted(0, u, 0, -u), c);
+    in_bands(r.adjusted(0, u, 0, -u), [&](const QRect& band) { p.fillRect(band, c); });
     p.fillRect(QRect(r.x() + u, r.y(), r.width() - 2 * u, u), c);
     p.fillRect(QRect(r.x() + u, r.bottom() + 1 - u, r.width() - 2 * u, u), c);
 }
@@ -62,6 +51,7 @@ protected:
         r.translate(MARGIN, MARGIN);
         int u = m_view->frame_unit(r);
         QPainter p(this);
+        p.setClipRegion(QRegion(rect()).subtracted(m_view->opaque_rect().translated(MARGIN, MARGIN)));
         fill_notched(p, r.translated(2 * u, 3 * u).adjusted(-2 * u, -2 * u, 2 * u, 2 * u), u, m_view->m_frame_color);
         fill_notched(p, r.adjusted(-2 * u, -2 * u, 2 * u, 2 * u), u, m_view->m_frame_ink);
     }
@@ -138,7 +128,7 @@ void PixelView::set_style(const std::string& id)
         return;
     m_style = id;
     m_material = StylePrograms::make_material(id);
-    m_styled_key = {};
+    m_shown_key = {};
     repaint_all();
 }
 
@@ -201,6 +191,14 @@ QRect PixelView::draw_rect_for() const
     return { int(std::floor((width() - w) / 2.0)), int(std::floor((height() - h) / 2.0)), w, h };
 }
 
+QRect PixelView::opaque_rect() const
+{
+    // A style's program writes opaque pixels; without one the picture is drawn as it is.
+    const bool opaque
+        = m_tex && !m_tex->empty() && ((m_material && StylePrograms::ready(m_style)) || m_tex->opaque());
+    return opaque && isVisible() ? draw_rect_for() : QRect();
+}
+
 void PixelView::step(double delta)
 {
     if (m_pop > 0) {
@@ -213,8 +211,9 @@ void PixelView::step(double delta)
             m_old = QImage();
         update();
     }
+    m_clock += delta;
     if (m_style == "tele" && m_material)
-        m_material->time = float(running_seconds());
+        m_material->time = float(m_clock);
 }
 
 QRectF PixelView::crop_region() const
@@ -222,19 +221,51 @@ QRectF PixelView::crop_region() const
     return { 0.5 - m_crop / 2, 0.5 - m_crop / 2, m_crop, m_crop };
 }
 
-const QImage& PixelView::styled(const QRect& r)
+const QImage& PixelView::shown(const QRect& r)
 {
-    QSize ts = m_tex->size();
-    double sc = r.width() / (ts.width() * m_crop);
-    m_material->tex_size = QSizeF(ts);
-    m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
-    m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
-    StyledKey key { m_tex->serial(), r.size(), m_crop, m_material->cell, m_material->time };
-    if (key != m_styled_key) {
-        m_styled = StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region());
-        m_styled_key = key;
+    StyledKey key { m_tex->serial(), r.size(), m_crop };
+    if (m_material) {
+        QSize ts = m_tex->size();
+        double sc = r.width() / (ts.width() * m_crop);
+        m_material->tex_size = QSizeF(ts);
+        m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
+        m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
+        key.cell = m_material->cell;
+        key.time = m_material->time;
     }
-    return m_styled;
+    if (key != m_shown_key) {
+        m_shown_key = key;
+        if (!m_material || !StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown))
+            _enlarge_picture(r.size());
+    }
+    return m_shown;
+}
+
+void PixelView::_enlarge_picture(QSize size)
+{
+    // The buffer is kept from one picture to the next; only its declared format changes.
+    if (m_shown.size() != size || m_shown.depth() != 32)
+        m_shown = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    else
+        m_shown.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    m_shown.fill(Qt::transparent);
+    const QImage& picture = m_tex->qimage();
+    QRectF region = crop_region();
+    QRectF source(region.x() * picture.width(), region.y() * picture.height(), region.width() * picture.width(),
+        region.height() * picture.height());
+    {
+        QPainter p(&m_shown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+    }
+    // Without alpha it is copied onto the window, not blended.
+    if (m_tex->opaque())
+        m_shown.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+void PixelView::update_picture()
+{
+    update(draw_rect_for());
 }
 
 void PixelView::paintEvent(QPaintEvent*)
@@ -247,14 +278,8 @@ void PixelView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     int u = frame_unit(r);
-    const QImage& picture = m_tex->qimage();
-    QRectF region = crop_region();
-    QRectF source(region.x() * picture.width(), region.y() * picture.height(), region.width() * picture.width(),
-        region.height() * picture.height());
-    if (m_material && !styled(r).isNull())
-        p.drawImage(r.topLeft(), m_styled);
-    else
-        p.drawImage(QRectF(r), picture, source);
+    const QImage& picture = shown(r);
+    in_bands(r, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
     if (!m_old.isNull() && m_fade > 0) {
         p.setOpacity(1 - std::pow(1 - m_fade, 1 / 0.6));
         p.drawImage(QRectF(r), m_old, QRectF(m_old.rect()));

@@ -41,8 +41,13 @@ public:
     void fade_from(const PictureTexture* t);
     // Where the picture is drawn now, in the view's coordinates; empty without a picture.
     QRect draw_rect_for() const;
+    // The part of the view that its painting covers with opaque pixels: what lies behind it
+    // there needs no painting.
+    QRect opaque_rect() const;
     // Once a frame: the swell, the fade and the clock of "tele".
     void step(double delta);
+    // The shared picture changed: only the picture's own rectangle needs painting again.
+    void update_picture();
 
 signals:
     void pressed();
@@ -67,9 +72,10 @@ private:
     void place_back();
     // The frame's unit: one texel on the screen, at least 2 px.
     int frame_unit(const QRect& r) const;
-    // The picture through the material at the size of r, made again only when something it
-    // depends on changed.
-    const QImage& styled(const QRect& r);
+    // The picture as it is drawn at r: through the material, or enlarged when there is none;
+    // made again only when something it depends on changed, so that a repaint is a plain copy.
+    const QImage& shown(const QRect& r);
+    void _enlarge_picture(QSize size);
     QRectF crop_region() const;
 
     PictureTexture* m_tex = nullptr;
@@ -84,6 +90,7 @@ private:
 
     QImage m_old;
     double m_fade = 0;
+    double m_clock = 0; // the frames' seconds, for the flicker of "tele"
     double m_pop = 0;
     bool m_down = false;
     bool m_dragging = false;
@@ -98,7 +105,7 @@ private:
         float time = 0;
         bool operator==(const StyledKey&) const = default;
     };
-    QImage m_styled;
-    StyledKey m_styled_key;
+    QImage m_shown;
+    StyledKey m_shown_key;
     QPointer<QWidget> m_back;
 };

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 
 // A line of text with a hard drop shadow, drawn at an opacity and a scale about its centre, so
 // that it can blink and pulse without moving anything around it.
@@ -82,6 +83,16 @@ private:
     double m_scale = 1.0;
     double m_rotation = 0.0;
 };
+
+// Calls draw for each band of area, top to bottom. The painter hands the drawing of an area more
+// than about a hundred rows tall to a pool of threads, whose waking up costs more than the work
+// of this window's repaints; bands this low stay on the painting thread.
+template <class Draw> void in_bands(const QRect& area, Draw draw)
+{
+    constexpr int BAND = 64;
+    for (int y = area.top(); y <= area.bottom(); y += BAND)
+        draw(QRect(area.left(), y, area.width(), std::min(BAND, area.bottom() + 1 - y)));
+}
 
 // The family of the pixel font, the app's one asset; loaded on first use.
 QString font_family();

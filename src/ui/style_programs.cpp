@@ -3,6 +3,9 @@
 #include "timer/styles.h"
 
 #include <QFile>
+#include <QVector4D>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -47,6 +50,12 @@ int StylePrograms::cell_px(std::string_view style)
     return 1;
 }
 
+bool StylePrograms::has_field(std::string_view style)
+{
+    static constexpr std::string_view WITH_FIELD[] = { "pate", "peinture", "crayons", "craie" };
+    return std::find(std::begin(WITH_FIELD), std::end(WITH_FIELD), style) != std::end(WITH_FIELD);
+}
+
 std::unique_ptr<StyleMaterial> StylePrograms::make_material(std::string_view style)
 {
     if (style == "pixel" || !Styles::has(style) || !QFile::exists(body_path(style)))
@@ -54,14 +63,22 @@ std::unique_ptr<StyleMaterial> StylePrograms::make_material(std::string_view sty
     return std::make_unique<StyleMaterial>(std::string(style));
 }
 
-QOpenGLShaderProgram* StylePrograms::program(std::string_view id)
+namespace {
+
+// The program of a style body with one of the two mains: the style's look, or its field.
+QOpenGLShaderProgram* build(std::string_view id, std::string_view main_of)
 {
     auto& built = shaders();
-    auto it = built.find(id);
+    const std::string key = std::string(id) + "|" + std::string(main_of);
+    auto it = built.find(key);
     if (it != built.end())
         return it->second.program;
 
-    QString fragment = read(body_path("prelude")) + read(body_path(id));
+    const QString main = main_of == "field"
+        ? QStringLiteral("layout(location = 0) out vec4 f0;\nlayout(location = 1) out vec4 f1;\n"
+                         "void main() { field(f0, f1); }\n")
+        : QStringLiteral("out vec4 frag;\nvoid main() { frag = vec4(shade(), 1.0); }\n");
+    QString fragment = read(body_path("prelude")) + read(body_path(id)) + main;
     auto* program = new QOpenGLShaderProgram();
     Built entry;
     if (program->addShaderFromSourceCode(QOpenGLShader::Vertex, read(body_path("vertex")))
@@ -71,7 +88,25 @@ QOpenGLShaderProgram* StylePrograms::program(std::string_view id)
         entry.log = program->log();
         delete program;
     }
-    return built.emplace(std::string(id), entry).first->second.program;
+    return built.emplace(key, entry).first->second.program;
+}
+
+} // namespace
+
+QOpenGLShaderProgram* StylePrograms::program(std::string_view id)
+{
+    return build(id, "shade");
+}
+
+QOpenGLShaderProgram* StylePrograms::field_program(std::string_view id)
+{
+    return has_field(id) ? build(id, "field") : nullptr;
+}
+
+bool StylePrograms::ready(std::string_view id)
+{
+    auto it = shaders().find(std::string(id) + "|shade");
+    return it != shaders().end() && it->second.program;
 }
 
 QString StylePrograms::log(std::string_view id)
@@ -85,16 +120,36 @@ QOpenGLShaderProgram* StyleMaterial::program()
     return StylePrograms::program(m_style);
 }
 
-bool StyleMaterial::bind()
+bool StyleMaterial::bind(const QRectF& uv)
 {
-    QOpenGLShaderProgram* p = program();
+    return _bind(program(), m_uniforms, uv);
+}
+
+bool StyleMaterial::bind_field(const QRectF& uv)
+{
+    return _bind(StylePrograms::field_program(m_style), m_field_uniforms, uv);
+}
+
+bool StyleMaterial::_bind(QOpenGLShaderProgram* p, std::optional<Uniforms>& uniforms, const QRectF& uv)
+{
     if (!p || !p->bind())
         return false;
-    p->setUniformValue("src_l", 0);
-    p->setUniformValue("src_n", 1);
-    p->setUniformValue("tex_size", tex_size);
-    p->setUniformValue("out_px", out_px);
-    p->setUniformValue("cell", cell);
-    p->setUniformValue("time", time);
+    if (!uniforms)
+        uniforms = Uniforms { p->uniformLocation("src_l"), p->uniformLocation("src_n"), p->uniformLocation("field0"),
+            p->uniformLocation("field1"), p->uniformLocation("tex_size"), p->uniformLocation("out_px"),
+            p->uniformLocation("cell"), p->uniformLocation("time"), p->uniformLocation("dest"),
+            p->uniformLocation("uv_rect") };
+    const Uniforms& u = *uniforms;
+    p->setUniformValue(u.src_l, 0);
+    p->setUniformValue(u.src_n, 1);
+    p->setUniformValue(u.field0, 2);
+    p->setUniformValue(u.field1, 3);
+    p->setUniformValue(u.tex_size, tex_size);
+    p->setUniformValue(u.out_px, out_px);
+    p->setUniformValue(u.cell, cell);
+    p->setUniformValue(u.time, time);
+    // The picture's top row lands on the framebuffer's first row, so it reads back top first.
+    p->setUniformValue(u.dest, QVector4D(-1, -1, 2, 2));
+    p->setUniformValue(u.uv_rect, QVector4D(float(uv.x()), float(uv.y()), float(uv.width()), float(uv.height())));
     return true;
 }

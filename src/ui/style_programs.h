@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QOpenGLShaderProgram>
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,22 @@ public:
     float cell = 1.0f;
     float time = 0.0f;
 
-    // Binds the program with this material's values; src_l reads unit 0 and src_n unit 1.
-    bool bind();
+    // Binds the program with this material's values for the region uv of the picture, over the
+    // whole target; src_l reads unit 0, src_n unit 1, field0 and field1 units 2 and 3.
+    bool bind(const QRectF& uv);
+    // Binds the style's field program the same way, for a target of two colour attachments.
+    bool bind_field(const QRectF& uv);
 
 private:
+    // A program's uniforms, looked up once.
+    struct Uniforms {
+        int src_l, src_n, field0, field1, tex_size, out_px, cell, time, dest, uv_rect;
+    };
+    bool _bind(QOpenGLShaderProgram* p, std::optional<Uniforms>& uniforms, const QRectF& uv);
+
     std::string m_style;
+    std::optional<Uniforms> m_uniforms;
+    std::optional<Uniforms> m_field_uniforms;
 };
 
 // The programs of the render styles: a shared prelude and one body each, compiled at run time
@@ -37,10 +50,17 @@ class StylePrograms {
 public:
     // Target on-screen size in pixels of one cell of the cell styles; 1 for the others.
     static int cell_px(std::string_view style);
+    // Whether the style works out part of its look from the screen position alone, in a field
+    // that is drawn once per view size.
+    static bool has_field(std::string_view style);
     // A new material for the style, or null for "pixel" and for ids without a program.
     static std::unique_ptr<StyleMaterial> make_material(std::string_view style);
     // The compiled program of a style, built in the current context on its first request.
     static QOpenGLShaderProgram* program(std::string_view id);
+    // The program that draws the field of a style that has one, built the same way.
+    static QOpenGLShaderProgram* field_program(std::string_view id);
+    // Whether the style's program has been built and linked already; builds nothing.
+    static bool ready(std::string_view id);
     // The driver's complaint about the last failed build of that program, else empty.
     static QString log(std::string_view id);
 };

@@ -1,13 +1,19 @@
 #version 330 core
 // Shared by every style: the parameters the view sets and the helpers of the bodies.
 in vec2 UV; // position in the whole picture, 0..1, v downward
-out vec4 frag;
 uniform sampler2D src_l; // the picture, linear
 uniform sampler2D src_n; // the same picture, nearest
 uniform vec2 tex_size = vec2(144.0);
 uniform vec2 out_px = vec2(576.0);
 uniform float cell = 1.0;
 uniform float time = 0.0;
+// What a style works out from the screen position alone, made once per view size by its field();
+// F0 and F1 read it back at this pixel.
+uniform sampler2D field0;
+uniform sampler2D field1;
+
+vec4 F0() { return texelFetch(field0, ivec2(gl_FragCoord.xy), 0); }
+vec4 F1() { return texelFetch(field1, ivec2(gl_FragCoord.xy), 0); }
 
 vec3 N(vec2 x) { return texture(src_n, x).rgb; }
 vec3 L(vec2 x) { return texture(src_l, x).rgb; }
@@ -82,7 +88,3 @@ void cell_at(out vec2 id, out vec2 lc, out vec3 c)
     lc = fract(p);
     c = N((id * cell + cell / 2.0) / tex_size);
 }
-
-vec3 shade();
-
-void main() { frag = vec4(shade(), 1.0); }
