@@ -30,6 +30,19 @@ public:
     static constexpr int RAW_SIZE = S * S * 4;
     static constexpr std::string_view INK = Sprites::OUTLINE;
     static constexpr std::array<int, 16> BAYER = { 0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5 };
+    // The 3x5 digit font of _text, "0" to "9": five rows of three cells, '1' lit.
+    static constexpr std::array<std::array<std::string_view, 5>, 10> DIG = { {
+        { "111", "101", "101", "101", "111" },
+        { "010", "110", "010", "010", "111" },
+        { "111", "001", "111", "100", "111" },
+        { "111", "001", "111", "001", "111" },
+        { "101", "101", "111", "001", "001" },
+        { "111", "100", "111", "001", "111" },
+        { "111", "100", "111", "101", "111" },
+        { "111", "001", "001", "001", "001" },
+        { "111", "101", "111", "101", "111" },
+        { "111", "101", "111", "001", "111" },
+    } };
     static constexpr std::array<std::string_view, 8> ANIMALS
         = { "mouse", "rabbit", "sheep", "chick", "pig", "cat", "frog", "hedgehog" };
 

@@ -5,24 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A 3x5 digit font: '1' is ink.
-constexpr std::array<std::array<std::string_view, 5>, 10> DIG = { {
-    { "111", "101", "101", "101", "111" },
-    { "010", "110", "010", "010", "111" },
-    { "111", "001", "111", "100", "111" },
-    { "111", "001", "111", "001", "111" },
-    { "101", "101", "111", "001", "001" },
-    { "111", "100", "111", "001", "111" },
-    { "111", "100", "111", "101", "111" },
-    { "111", "001", "001", "001", "001" },
-    { "111", "101", "111", "101", "111" },
-    { "111", "101", "111", "001", "111" },
-} };
-
-}
-
 std::shared_ptr<const Image> TimerArt::_spr(
     std::string_view id, std::string_view variant, Facing facing, Vec2 center, int dy, int sc)
 {

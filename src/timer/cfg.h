@@ -8,6 +8,10 @@
 #include <variant>
 #include <vector>
 
+// The routine holds at most this many steps, and a step's name this many characters.
+inline constexpr size_t MAX_STEPS = 8;
+inline constexpr size_t MAX_LABEL_CHARS = 24;
+
 // One step of the routine; the routine editor edits these records in place.
 struct RoutineStep {
     std::string label;

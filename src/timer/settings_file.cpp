@@ -42,7 +42,21 @@ template <typename T> void read_exact(const toml::node* node, T& into)
         into = *v;
 }
 
-// Steps that are not records carry nothing worth keeping and are left out.
+// The first `chars` characters of a UTF-8 text (the parser has checked it), never half of one.
+void keep_chars(std::string& text, size_t chars)
+{
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool starts_char = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts_char && seen++ == chars) {
+            text.resize(i);
+            return;
+        }
+    }
+}
+
+// Steps that are not records carry nothing worth keeping and are left out; a hand-made file
+// gets no more steps, nor longer names, than the routine editor makes.
 std::vector<RoutineStep> read_routine(const toml::array& list)
 {
     std::vector<RoutineStep> steps;
@@ -52,9 +66,12 @@ std::vector<RoutineStep> read_routine(const toml::array& list)
             continue;
         RoutineStep step;
         read_exact((*record)["label"].node(), step.label);
+        keep_chars(step.label, MAX_LABEL_CHARS);
         step.sec = read_int((*record)["sec"].node()).value_or(step.sec);
         read_exact((*record)["theme"].node(), step.theme);
         steps.push_back(std::move(step));
+        if (steps.size() == MAX_STEPS)
+            break;
     }
     return steps;
 }
@@ -136,6 +153,27 @@ void sync_folder(const fs::path& folder)
     }
 }
 
+// The name of the file that save writes before renaming it over the settings: the settings'
+// name, a dot and six characters that mkstemp picks.
+constexpr std::string_view TEMP_SUFFIX = ".XXXXXX";
+
+bool is_temp_of(const fs::path& candidate, const fs::path& settings)
+{
+    const std::string name = candidate.filename().string();
+    const std::string stem = settings.filename().string() + ".";
+    return name.size() == stem.size() + TEMP_SUFFIX.size() - 1 && name.starts_with(stem);
+}
+
+// A write cut short by a crash or a kill leaves its temporary file; the settings file itself
+// is whole either way.
+void remove_leftovers(const fs::path& settings)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (std::error_code skip; is_temp_of(it->path(), settings) && it->is_regular_file(skip))
+            fs::remove(it->path(), skip);
+}
+
 fs::path home_folder()
 {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -179,6 +217,7 @@ Cfg SettingsFile::parse(std::string_view text)
 
 Cfg SettingsFile::load() const
 {
+    remove_leftovers(_path);
     std::ifstream in(_path, std::ios::binary);
     std::ostringstream text;
     if (in)
@@ -218,7 +257,7 @@ bool SettingsFile::save(const Cfg& cfg) const
 
     // Written beside the file and renamed over it, so that a failure at any point leaves the
     // previous file whole.
-    std::string temp = _path.string() + ".XXXXXX";
+    std::string temp = _path.string() + std::string(TEMP_SUFFIX);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;

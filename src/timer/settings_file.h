@@ -15,6 +15,7 @@ public:
     static std::filesystem::path default_path();
 
     // The settings of the file, or the defaults where it has none; always a usable record.
+    // Removes what an interrupted save left beside the file.
     Cfg load() const;
     // Replaces the file by the whole record; false when it could not, the old file then intact.
     bool save(const Cfg& cfg) const;

@@ -143,24 +143,28 @@ void TimerLogic::reset()
 void TimerLogic::_stop_full()
 {
     _running = false;
-    _finished = false;
-    _remaining = _total;
-    _warned = false;
-    _halved = false;
+    _fill_up();
     _next_wait = -1;
     _hooks.sync_controls();
+}
+
+void TimerLogic::_fill_up()
+{
+    _remaining = _total;
+    _finished = false;
+    // A full timer passes half time and the last minute again.
+    _halved = false;
+    _warned = false;
 }
 
 void TimerLogic::add_minutes(int d)
 {
     _blip();
     _total = std::clamp(_total + 60.0 * d, double(MIN_SEC), double(MAX_SEC));
-    if (_running) {
+    if (_running)
         _remaining = std::clamp(_remaining + 60.0 * d, 1.0, _total);
-    } else {
-        _remaining = _total;
-        _finished = false;
-    }
+    else
+        _fill_up();
     _write_step_duration();
     _save();
     _hooks.sync_controls();
@@ -171,9 +175,9 @@ void TimerLogic::set_duration(int sec)
     _blip();
     _total = sec;
     if (_routine()) {
+        _stop_full();
         _write_step_duration();
         _save();
-        _stop_full();
     } else {
         _cfg.duration = sec;
         _save();
@@ -182,11 +186,13 @@ void TimerLogic::set_duration(int sec)
 }
 
 // The duration just set belongs to the current step in a routine, else to the `duration` setting.
+// The chips are made anew, so that a step that the change made ready no longer shows done.
 void TimerLogic::_write_step_duration()
 {
     if (_routine()) {
         _cfg.routine[_cur_index()].sec = int(_total);
         _hooks.rebuild_routine_editor();
+        _hooks.update_steps_row();
     } else {
         _cfg.duration = int(_total);
     }
@@ -209,10 +215,7 @@ void TimerLogic::_on_view_drag(Vec2 pos)
     _drag_min = m;
     _hooks.play("tick");
     _total = 60.0 * m;
-    _remaining = _total;
-    _finished = false;
-    _warned = false;
-    _halved = false;
+    _fill_up();
     _redraw();
     _hooks.sync_controls();
 }

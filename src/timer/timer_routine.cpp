@@ -45,10 +45,7 @@ void TimerLogic::_goto_step(int i, bool start)
     const std::string before = _cur_theme();
     _routine_idx = std::clamp(i, 0, int(_cfg.routine.size()) - 1);
     _total = _cfg.routine[size_t(_routine_idx)].sec;
-    _remaining = _total;
-    _finished = false;
-    _warned = false;
-    _halved = false;
+    _fill_up();
     _next_wait = -1;
     _last_slice = -1;
     _running = start;

@@ -45,7 +45,8 @@ QString screen_style_sheet(const PaletteColors& pal, const QString& font_family)
     s += QStringLiteral(" QFrame#side { background-color: %1; border-style: solid; border-color: %2;"
                         " border-width: 0px 0px 0px 6px; }")
              .arg(css_color(pal.panel), css_color(ink));
-    s += QStringLiteral(" QFrame#panel { %1 }").arg(Box { pal.panel, ink, 14, 0, 6 }.css());
+    // The dialog's own margins give the room inside its border.
+    s += QStringLiteral(" QFrame#panel { %1 }").arg(Box { pal.panel, ink, 14, 0, 6, 0, 0, 0 }.css());
     s += QStringLiteral(" QToolTip { %1 color: %2; }").arg(Box { pal.panel, ink, 4 }.css(), css_color(ink));
     s += QStringLiteral(" QLineEdit { %1 color: %2; selection-background-color: %3; }"
                         " QLineEdit:focus { %4 }")
@@ -55,11 +56,12 @@ QString screen_style_sheet(const PaletteColors& pal, const QString& font_family)
                         " selection-background-color: %4; selection-color: %2; }")
              .arg(Box { pal.btn, ink, 8 }.css(), css_color(ink), Box { pal.panel, ink, 4 }.css(), css_color(pal.hover));
     s += QStringLiteral(" QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }"
-                        " QScrollBar:vertical { background: %1; width: 12px; margin: 0px; border: none; }"
+                        " QScrollBar:vertical { background: %1; width: %3px; margin: 0px; border: none; }"
                         " QScrollBar::handle:vertical { background: %2; min-height: 24px; border: none; }"
                         " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
                         " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-             .arg(css_color(ink.with_alpha(0.12f)), css_color(ink));
+             .arg(css_color(ink.with_alpha(0.12f)), css_color(ink))
+             .arg(SCROLL_BAR_WIDTH);
     return s;
 }
 

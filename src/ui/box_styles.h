@@ -24,6 +24,9 @@ struct Box {
 
 QString css_color(const Color& c);
 
+// The width of a vertical scroll bar, which takes its own room beside what it scrolls.
+inline constexpr int SCROLL_BAR_WIDTH = 12;
+
 // The styling theme of the whole screen in the palette's colours, its text in the font family
 // at 28 px; a widget's own sheet sets another size.
 QString screen_style_sheet(const PaletteColors& pal, const QString& font_family);

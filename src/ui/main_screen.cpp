@@ -32,6 +32,10 @@
 
 namespace {
 
+// The smallest window that shows every layout whole.
+constexpr int MIN_WIDTH = 500;
+constexpr int MIN_HEIGHT = 600;
+
 QColor with_alpha(const Color& c, double a)
 {
     QColor q = to_qcolor(c);
@@ -46,6 +50,7 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
     , m_logic(*this, std::move(file))
 {
     setWindowTitle(QStringLiteral("Mirabouche"));
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     setFocusPolicy(Qt::StrongFocus);
     // The pattern covers every pixel: nothing needs filling before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -120,7 +125,8 @@ void MainScreen::_build_ui()
     auto* split = new QHBoxLayout(m_split);
     split->setContentsMargins(0, 0, 0, 0);
     split->setSpacing(0);
-    split->addWidget(_build_column(), 3);
+    m_column = _build_column();
+    split->addWidget(m_column, 3);
     m_side = new SidePanel(m_logic, &m_tex);
     m_side->hide();
     split->addWidget(m_side, 1);
@@ -162,7 +168,8 @@ QWidget* MainScreen::_build_column()
     m_settings_btn->setGraphicsEffect(m_settings_opacity);
     top->addWidget(m_logo);
     top->addWidget(m_title, 1);
-    top->addWidget(m_settings_btn);
+    // Square in its corner, also when the logo and the title are hidden.
+    top->addWidget(m_settings_btn, 0, Qt::AlignRight);
     rows->addLayout(top);
 
     m_view = new PixelView;
@@ -178,7 +185,8 @@ QWidget* MainScreen::_build_column()
     rows->addWidget(m_view, 1);
 
     m_steps = new StepChips;
-    rows->addWidget(m_steps, 0, Qt::AlignHCenter);
+    m_steps->setObjectName(QStringLiteral("steps_row"));
+    rows->addWidget(m_steps);
 
     m_time = new ShadowText(Qt::AlignHCenter);
     m_time->setObjectName(QStringLiteral("time_label"));
@@ -313,7 +321,7 @@ void MainScreen::apply_layout()
 {
     const std::string& layout = m_logic.cfg().layout;
     bool bare = layout == "epure";
-    m_side->setVisible(layout == "libre");
+    _show_side();
     m_logo->setVisible(!bare);
     m_title->setVisible(!bare);
     m_btn_row->setVisible(!bare);
@@ -447,7 +455,21 @@ void MainScreen::resizeEvent(QResizeEvent* e)
         _make_pattern_row();
     m_version->adjustSize();
     m_version->move(8, height() - 8 - m_version->height());
+    _show_side();
     _on_resized();
+}
+
+void MainScreen::_show_side()
+{
+    // A window too narrow for the column and the panel side by side shows the column alone;
+    // the pickers stay in the dialog.
+    const bool room = width() >= m_column->minimumSizeHint().width() + m_side->minimumSizeHint().width();
+    const bool want = m_logic.cfg().layout == "libre" && room;
+    if (want == m_side->shown())
+        return;
+    m_side->setVisible(want);
+    if (want)
+        m_logic._queue_thumbs();
 }
 
 void MainScreen::_on_resized()

@@ -77,6 +77,8 @@ private:
     QWidget* _build_column();
     QPushButton* _icon_button(const std::string& icon, int scale, const QString& tip, const QString& text = {});
     void _on_resized();
+    // The side panel shows in the layout "libre" when the window has room for it.
+    void _show_side();
     void _set_fullscreen(bool on);
     void _update_logo();
     void _update_banner();
@@ -93,6 +95,7 @@ private:
     QPoint m_tile_origin;
 
     QWidget* m_split = nullptr;
+    QWidget* m_column = nullptr;
     SidePanel* m_side = nullptr;
     SettingsDialog* m_dialog = nullptr;
     Thumbnails m_thumbnails;

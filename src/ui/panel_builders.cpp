@@ -1,5 +1,7 @@
 #include "ui/panel_builders.h"
 
+#include "ui/box_styles.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,12 +11,12 @@
 
 namespace {
 
-// inner with 16 px free on its right, the room of a scroll area's bar.
+// inner with 16 px free on its right for the scroll area's bar, which takes part of them itself.
 QWidget* scroll_pad(QWidget* inner)
 {
     auto* pad = new QWidget;
     auto* row = new QHBoxLayout(pad);
-    row->setContentsMargins(0, 0, 16, 0);
+    row->setContentsMargins(0, 0, 16 - SCROLL_BAR_WIDTH, 0);
     row->setSpacing(0);
     row->addWidget(inner);
     return pad;
@@ -36,6 +38,8 @@ QLabel* section(QLayout* parent, const QString& text, int px)
 {
     auto* heading = new QLabel(text);
     set_font_px(heading, px);
+    // A narrow window takes a long heading on two lines.
+    heading->setWordWrap(true);
     parent->addWidget(heading);
     return heading;
 }
@@ -63,6 +67,14 @@ QGridLayout* grid(int cols, int sep)
     for (int c = 0; c < cols; ++c)
         g->setColumnStretch(c, 1);
     return g;
+}
+
+int fitting_columns(int count, int most, int cell, int sep, int width)
+{
+    for (int cols = std::min(most, count); cols > 1; --cols)
+        if (count % cols == 0 && cols * cell + (cols - 1) * sep <= width)
+            return cols;
+    return 1;
 }
 
 void fill_grid(QGridLayout* g, const std::vector<QWidget*>& cells, int cols)

@@ -24,5 +24,8 @@ QLabel* section(QLayout* parent, const QString& text, int px = 34);
 QScrollArea* vertical_scroll(QWidget* inner);
 // A grid of equal columns, sep px apart both ways, the width of its cells shared evenly.
 QGridLayout* grid(int cols, int sep = 8);
+// The most columns, up to `most`, that fill every row of `count` cells of `cell` px, sep px
+// apart, within width; one when even two do not fit.
+int fitting_columns(int count, int most, int cell, int sep, int width);
 // Places the widgets in order, cols to a row, and gives every column the same share.
 void fill_grid(QGridLayout* g, const std::vector<QWidget*>& cells, int cols);

@@ -5,13 +5,20 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+constexpr int SEP = 6;
+}
 
 PresetGrid::PresetGrid(std::span<const int> secs, int cols, int height, Choose on_duration, QWidget* parent)
     : QWidget(parent)
+    , _most_cols(cols)
+    , _cols(cols)
+    , _grid(grid(cols, SEP))
 {
-    QGridLayout* g = grid(cols, 6);
-    setLayout(g);
-    std::vector<QWidget*> cells;
+    setLayout(_grid);
     for (int sec : secs) {
         auto* b = new QPushButton(QString::fromStdString(durations::text(sec)), this);
         // Not grouped: the handler's sync presses the one that matches, or none.
@@ -23,9 +30,33 @@ PresetGrid::PresetGrid(std::span<const int> secs, int cols, int height, Choose o
             set_font_px(b, 22);
         connect(b, &QAbstractButton::clicked, this, [on_duration, sec] { on_duration(sec); });
         _buttons.emplace(sec, b);
-        cells.push_back(b);
+        _cells.push_back(b);
     }
-    fill_grid(g, cells, cols);
+    fill_grid(_grid, _cells, cols);
+}
+
+QSize PresetGrid::minimumSizeHint() const
+{
+    // As narrow as one column: the columns follow the width that the layout gives.
+    return { _cell_width(), QWidget::minimumSizeHint().height() };
+}
+
+int PresetGrid::_cell_width() const
+{
+    int widest = 0;
+    for (const QWidget* b : _cells)
+        widest = std::max(widest, b->minimumSizeHint().width());
+    return widest;
+}
+
+void PresetGrid::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int cols = fitting_columns(int(_cells.size()), _most_cols, _cell_width(), SEP, width());
+    if (cols == _cols)
+        return;
+    _cols = cols;
+    fill_grid(_grid, _cells, cols);
 }
 
 void PresetGrid::set_total(int sec)

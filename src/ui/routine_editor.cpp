@@ -5,16 +5,26 @@
 #include "ui/durations.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 constexpr int ROW_HEIGHT = 54;
-constexpr int NAME_LENGTH = 24;
+constexpr int GAP = 6;
+constexpr int NUMBER_WIDTH = 34;
+constexpr int NAME_WIDTH = 160;
+constexpr int DURATION_WIDTH = 90;
+constexpr int THEME_WIDTH = 250;
+// Narrower than this, a row takes two lines, and its theme menu gives up some of its width.
+constexpr int ONE_LINE_WIDTH = NUMBER_WIDTH + NAME_WIDTH + 3 * ROW_HEIGHT + DURATION_WIDTH + THEME_WIDTH + 6 * GAP;
+constexpr int NARROW_DURATION_WIDTH = 64;
+constexpr int NARROW_THEME_WIDTH = 150;
+constexpr int TWO_LINES_WIDTH = NUMBER_WIDTH + 2 * ROW_HEIGHT + NARROW_DURATION_WIDTH + NARROW_THEME_WIDTH + 4 * GAP;
 }
 
 RoutineEditor::RoutineEditor(QWidget* parent)
@@ -40,6 +50,7 @@ void RoutineEditor::rebuild()
         _rows->hide();
         _rows->deleteLater();
     }
+    _lines.clear();
     _rows = new QWidget(this);
     auto* rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -67,40 +78,39 @@ QWidget* RoutineEditor::_make_row(size_t i)
 {
     const RoutineStep& step = (*steps)[i];
     auto* row = new QWidget(_rows);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(6);
+    Row line { new QGridLayout(row) };
+    line.grid->setContentsMargins(0, 0, 0, 0);
+    line.grid->setSpacing(GAP);
 
     auto* number = new QLabel(QString("%1.").arg(i + 1), row);
-    number->setMinimumWidth(34);
-    line->addWidget(number);
+    number->setMinimumWidth(NUMBER_WIDTH);
+    line.number = number;
 
     auto* name = new QLineEdit(QString::fromStdString(step.label), row);
     name->setPlaceholderText("Nom de l'étape");
-    name->setMaxLength(NAME_LENGTH);
-    name->setMinimumSize(160, ROW_HEIGHT);
+    name->setMaxLength(int(MAX_LABEL_CHARS));
+    name->setMinimumSize(NAME_WIDTH, ROW_HEIGHT);
     connect(name, &QLineEdit::textEdited, this, [this, i](const QString& text) {
         if (i >= steps->size())
             return;
         (*steps)[i].label = text.toStdString();
         emit changed();
     });
-    line->addWidget(name, 1);
+    line.name = name;
 
     auto* duration = new QLabel(QString::fromStdString(durations::text(step.sec)), row);
     duration->setAlignment(Qt::AlignCenter);
-    duration->setMinimumWidth(90);
     auto* shorter = _small_button("minus", "Plus court");
     auto* longer = _small_button("plus", "Plus long");
     connect(shorter, &QPushButton::clicked, this, [this, i, duration] { _step_duration(i, -1, duration); });
     connect(longer, &QPushButton::clicked, this, [this, i, duration] { _step_duration(i, +1, duration); });
-    line->addWidget(shorter);
-    line->addWidget(duration);
-    line->addWidget(longer);
+    line.shorter = shorter;
+    line.duration = duration;
+    line.longer = longer;
 
     auto* theme = new QComboBox(row);
     theme->setFocusPolicy(Qt::NoFocus);
-    theme->setFixedSize(250, ROW_HEIGHT);
+    theme->setFixedHeight(ROW_HEIGHT);
     theme->addItem("Thème actuel", QString());
     for (const ThemeEntry& entry : TimerArt::theme_list()) {
         theme->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.id));
@@ -113,7 +123,7 @@ QWidget* RoutineEditor::_make_row(size_t i)
         (*steps)[i].theme = theme->itemData(index).toString().toStdString();
         emit changed();
     });
-    line->addWidget(theme);
+    line.theme = theme;
 
     auto* remove = _small_button("close", "Supprimer l'étape");
     remove->setEnabled(steps->size() > 1);
@@ -124,8 +134,60 @@ QWidget* RoutineEditor::_make_row(size_t i)
         rebuild();
         emit changed();
     });
-    line->addWidget(remove);
+    line.remove = remove;
+    _place(line);
+    _lines.push_back(line);
     return row;
+}
+
+void RoutineEditor::_place(const Row& row)
+{
+    QGridLayout* g = row.grid;
+    for (QWidget* w : { row.number, row.name, row.shorter, row.duration, row.longer, row.theme, row.remove })
+        g->removeWidget(w);
+    for (int c = 0; c < 7; ++c)
+        g->setColumnStretch(c, 0);
+    if (!_two_lines) {
+        g->addWidget(row.number, 0, 0);
+        g->addWidget(row.name, 0, 1);
+        g->addWidget(row.shorter, 0, 2);
+        g->addWidget(row.duration, 0, 3);
+        g->addWidget(row.longer, 0, 4);
+        g->addWidget(row.theme, 0, 5);
+        g->addWidget(row.remove, 0, 6);
+        g->setColumnStretch(1, 1);
+        row.duration->setMinimumWidth(DURATION_WIDTH);
+        row.theme->setFixedWidth(THEME_WIDTH);
+        return;
+    }
+    // The name above, between the number and the delete button; the duration and the theme below it.
+    g->addWidget(row.number, 0, 0);
+    g->addWidget(row.name, 0, 1, 1, 4);
+    g->addWidget(row.remove, 0, 5);
+    g->addWidget(row.shorter, 1, 1);
+    g->addWidget(row.duration, 1, 2);
+    g->addWidget(row.longer, 1, 3);
+    g->addWidget(row.theme, 1, 4, 1, 2, Qt::AlignLeft);
+    g->setColumnStretch(4, 1);
+    row.duration->setMinimumWidth(NARROW_DURATION_WIDTH);
+    row.theme->setMinimumWidth(NARROW_THEME_WIDTH);
+    row.theme->setMaximumWidth(THEME_WIDTH);
+}
+
+QSize RoutineEditor::minimumSizeHint() const
+{
+    return { TWO_LINES_WIDTH, QWidget::minimumSizeHint().height() };
+}
+
+void RoutineEditor::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const bool two_lines = width() < ONE_LINE_WIDTH;
+    if (two_lines == _two_lines)
+        return;
+    _two_lines = two_lines;
+    for (const Row& row : _lines)
+        _place(row);
 }
 
 QPushButton* RoutineEditor::_small_button(std::string_view icon, const QString& tip)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -21,7 +22,6 @@ class RoutineEditor : public QWidget {
 public:
     // The durations that shorter and longer step through, 30 s to one hour.
     static constexpr std::array<int, 13> DURS = { 30, 60, 120, 180, 300, 420, 600, 900, 1200, 1500, 1800, 2700, 3600 };
-    static constexpr int MAX_STEPS = 8;
 
     explicit RoutineEditor(QWidget* parent = nullptr);
 
@@ -37,14 +37,34 @@ public:
     // DURS first, so 450 s gives 300 s or 600 s.
     static int stepped(int sec, int d);
 
+    // As narrow as a row on two lines.
+    QSize minimumSizeHint() const override;
+
 signals:
     void changed();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The controls of one step's row, placed on one line or, in a narrow editor, on two.
+    struct Row {
+        QGridLayout* grid;
+        QWidget* number = nullptr;
+        QWidget* name = nullptr;
+        QWidget* shorter = nullptr;
+        QWidget* duration = nullptr;
+        QWidget* longer = nullptr;
+        QWidget* theme = nullptr;
+        QWidget* remove = nullptr;
+    };
+    void _place(const Row& row);
     QWidget* _make_row(size_t i);
     QPushButton* _small_button(std::string_view icon, const QString& tip);
     void _step_duration(size_t i, int d, QLabel* shown);
 
     QVBoxLayout* _box;
     QWidget* _rows = nullptr;
+    std::vector<Row> _lines;
+    bool _two_lines = false;
 };

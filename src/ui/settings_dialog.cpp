@@ -9,13 +9,13 @@
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_check.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEasingCurve>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +32,10 @@ namespace {
 const QColor DIM = QColor::fromRgbF(0.08f, 0.06f, 0.12f, 0.55f);
 const QColor SHADOW = QColor::fromRgbF(0, 0, 0, 0.3f);
 constexpr QPoint SHADOW_OFFSET { 10, 12 };
+// The panel's border beside its content, the room inside it, and the gap between the head's parts.
+constexpr int PANEL_BORDER = 6;
+constexpr int PANEL_MARGIN = 18;
+constexpr int HEAD_GAP = 8;
 
 struct Tab {
     const char* id;
@@ -84,7 +88,7 @@ SettingsDialog::SettingsDialog(TimerLogic& logic, PictureTexture* picture, QWidg
     setObjectName("modal");
     _panel->setObjectName("panel");
     auto* column = new QVBoxLayout(_panel);
-    column->setContentsMargins(18, 18, 18, 18);
+    column->setContentsMargins(PANEL_MARGIN, PANEL_MARGIN, PANEL_MARGIN, PANEL_MARGIN);
     column->setSpacing(12);
     _build_head();
 
@@ -113,16 +117,22 @@ SettingsDialog::SettingsDialog(TimerLogic& logic, PictureTexture* picture, QWidg
 
 void SettingsDialog::_build_head()
 {
-    auto* head = new QHBoxLayout;
-    head->setSpacing(8);
-    auto* title = new QLabel("Réglages", _panel);
-    set_font_px(title, 44);
-    head->addWidget(title);
-    head->addSpacing(16);
+    _head = new QGridLayout;
+    _head->setHorizontalSpacing(HEAD_GAP);
+    _head->setVerticalSpacing(12);
+    _head->setColumnStretch(1, 1);
+    _title = new QLabel("Réglages", _panel);
+    set_font_px(_title, 44);
+    // With the layout's spacing, 16 px before the tabs.
+    _title->setContentsMargins(0, 0, HEAD_GAP, 0);
+    _head->addWidget(_title, 0, 0);
+    _tab_bar = new QWidget(_panel);
+    _tab_grid = grid(int(std::size(TABS)), HEAD_GAP);
+    _tab_bar->setLayout(_tab_grid);
     for (const Tab& t : TABS) {
-        QPushButton* tab = _tabs.add_tab(t.id, t.text, 60, _panel);
+        QPushButton* tab = _tabs.add_tab(t.id, t.text, 60, _tab_bar);
         connect(tab, &QAbstractButton::clicked, this, [this, id = std::string(t.id)] { modal_tab(id); });
-        head->addWidget(tab, 1);
+        _tab_buttons.push_back(tab);
     }
     // Its icon, in the palette's ink, comes with each palette.
     auto* close = new QPushButton(_panel);
@@ -130,9 +140,34 @@ void SettingsDialog::_build_head()
     close->setFocusPolicy(Qt::NoFocus);
     close->setFixedSize(60, 60);
     connect(close, &QAbstractButton::clicked, this, &SettingsDialog::toggle);
-    head->addWidget(close);
+    _head->addWidget(close, 0, 2, Qt::AlignRight);
     _close = close;
-    static_cast<QVBoxLayout*>(_panel->layout())->addLayout(head);
+    _place_tabs(TabPlace::InHead);
+    static_cast<QVBoxLayout*>(_panel->layout())->addLayout(_head);
+}
+
+void SettingsDialog::_place_tabs(TabPlace place)
+{
+    _head->removeWidget(_tab_bar);
+    fill_grid(_tab_grid, _tab_buttons, place == TabPlace::TwoRowsBelow ? 2 : int(_tab_buttons.size()));
+    if (place == TabPlace::InHead)
+        _head->addWidget(_tab_bar, 0, 1);
+    else
+        _head->addWidget(_tab_bar, 1, 0, 1, 3);
+    _tab_place = place;
+}
+
+SettingsDialog::TabPlace SettingsDialog::_tab_place_for(int panel_width) const
+{
+    int widest = 0;
+    for (const QWidget* tab : _tab_buttons)
+        widest = std::max(widest, tab->sizeHint().width());
+    const int count = int(_tab_buttons.size());
+    const int row = count * widest + (count - 1) * HEAD_GAP;
+    const int inside = panel_width - 2 * (PANEL_BORDER + PANEL_MARGIN);
+    if (row <= inside - _title->sizeHint().width() - _close->width() - 2 * HEAD_GAP)
+        return TabPlace::InHead;
+    return row <= inside ? TabPlace::OneRowBelow : TabPlace::TwoRowsBelow;
 }
 
 QWidget* SettingsDialog::_timer_page()
@@ -213,11 +248,9 @@ QWidget* SettingsDialog::_options_page()
 
 QCheckBox* SettingsDialog::_add_check(QVBoxLayout* page, const std::string& key, const QString& text)
 {
-    auto* check = new QCheckBox(text);
+    auto* check = new WrapCheck(text);
     check->setFocusPolicy(Qt::NoFocus);
-    // A long text is cut in a narrow window rather than widening the page past it.
-    check->setMinimumWidth(1);
-    page->addWidget(check, 0, Qt::AlignLeft);
+    page->addWidget(check);
     _checks.emplace(key, check);
     return check;
 }
@@ -245,6 +278,9 @@ void SettingsDialog::layout_modal()
     const int cols = std::clamp((w - 60) / 200, 2, 6);
     _themes->set_columns(cols);
     _styles->set_columns(cols);
+    // The tabs share the head row while their captions fit there, else take a row below it.
+    if (TabPlace place = _tab_place_for(w); place != _tab_place)
+        _place_tabs(place);
 }
 
 void SettingsDialog::toggle()

@@ -17,6 +17,8 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
+class QLabel;
 class QVBoxLayout;
 class QScrollArea;
 class RoutineEditor;
@@ -75,7 +77,11 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // Where the tabs stand: in the head row, or under it in one row or two.
+    enum class TabPlace { InHead, OneRowBelow, TwoRowsBelow };
     void _build_head();
+    void _place_tabs(TabPlace place);
+    TabPlace _tab_place_for(int panel_width) const;
     QWidget* _timer_page();
     QWidget* _options_page();
     QCheckBox* _add_check(QVBoxLayout* page, const std::string& key, const QString& text);
@@ -87,6 +93,12 @@ private:
     TimerLogic& _logic;
     QWidget* _window;
     QFrame* _panel;
+    QGridLayout* _head = nullptr;
+    QLabel* _title = nullptr;
+    QWidget* _tab_bar = nullptr;
+    QGridLayout* _tab_grid = nullptr;
+    std::vector<QWidget*> _tab_buttons;
+    TabPlace _tab_place = TabPlace::InHead;
     QScrollArea* _scroll = nullptr;
     ThemePicker* _themes = nullptr;
     StylePicker* _styles = nullptr;

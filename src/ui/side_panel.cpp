@@ -1,6 +1,7 @@
 #include "ui/side_panel.h"
 
 #include "timer/timer_logic.h"
+#include "ui/box_styles.h"
 #include "ui/durations.h"
 #include "ui/panel_builders.h"
 #include "ui/preset_grid.h"
@@ -39,7 +40,10 @@ SidePanel::SidePanel(TimerLogic& logic, PictureTexture* picture, QWidget* parent
     stack->addWidget(_styles);
     _tabs.add_page("themes", _themes);
     _tabs.add_page("styles", _styles);
-    column->addWidget(vertical_scroll(pages), 1);
+    QScrollArea* scroll = vertical_scroll(pages);
+    // A scroll area asks for no width of its own: the panel keeps the pickers' two columns.
+    scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() + SCROLL_BAR_WIDTH);
+    column->addWidget(scroll, 1);
 
     section(column, "Durée", 28);
     _presets = new PresetGrid(

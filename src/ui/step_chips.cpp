@@ -8,14 +8,26 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr int SPACING = 8;
+const QString ELLIPSIS = QStringLiteral("…");
+}
 
 StepChips::StepChips(QWidget* parent)
     : QWidget(parent)
     , _row(new QHBoxLayout(this))
 {
     _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(8);
+    _row->setSpacing(SPACING);
     hide();
+}
+
+QSize StepChips::minimumSizeHint() const
+{
+    return { 0, QWidget::minimumSizeHint().height() };
 }
 
 void StepChips::rebuild(const TimerLogic& logic)
@@ -24,17 +36,21 @@ void StepChips::rebuild(const TimerLogic& logic)
         delete item->widget();
         delete item;
     }
+    _chips.clear();
     setVisible(logic._routine());
     if (!logic._routine())
         return;
     const PaletteColors& pal = logic._pal();
+    _row->addStretch(1);
     for (const TimerLogic::Chip& chip : logic.chips()) {
         auto* box = new QFrame;
         box->setObjectName(QStringLiteral("chip"));
+        const QString full = QString::fromUtf8(chip.name);
+        box->setToolTip(full);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        auto* name = new QLabel(QString::fromUtf8(chip.name));
+        auto* name = new QLabel(full);
         switch (chip.state) {
         case TimerLogic::ChipState::Current:
             box->setStyleSheet(chip_style(logic.accent(), pal.ink, 6));
@@ -57,5 +73,61 @@ void StepChips::rebuild(const TimerLogic& logic)
         }
         row->addWidget(name);
         _row->addWidget(box);
+        _chips.push_back({ box, name, full, chip.state == TimerLogic::ChipState::Current });
+    }
+    _row->addStretch(1);
+    _fit();
+}
+
+void StepChips::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    _fit();
+}
+
+void StepChips::_fit()
+{
+    if (_chips.empty())
+        return;
+    // What each name needs, and what its chip needs around it.
+    std::vector<int> need, floor;
+    int around = SPACING * (int(_chips.size()) - 1);
+    for (const Chip& c : _chips) {
+        c.box->ensurePolished();
+        c.name->ensurePolished();
+        c.name->setText(c.full);
+        const QFontMetrics fm = c.name->fontMetrics();
+        need.push_back(fm.horizontalAdvance(c.full));
+        floor.push_back(std::min(need.back(), fm.horizontalAdvance(ELLIPSIS)));
+        around += c.box->sizeHint().width() - c.name->sizeHint().width();
+    }
+    int room = width() - around;
+    if (std::accumulate(need.begin(), need.end(), 0) <= room)
+        return;
+
+    std::vector<int> given(_chips.size(), 0);
+    auto current = std::find_if(_chips.begin(), _chips.end(), [](const Chip& c) { return c.current; });
+    if (current != _chips.end()) {
+        const size_t i = size_t(current - _chips.begin());
+        const int others = std::accumulate(floor.begin(), floor.end(), 0) - floor[i];
+        given[i] = std::clamp(room - others, floor[i], need[i]);
+        room -= given[i];
+    }
+    // The others share what is left evenly, the short names giving up what they do not need.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < _chips.size(); ++i)
+        if (!_chips[i].current)
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return need[a] < need[b]; });
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = order[k];
+        given[i] = std::clamp(room / int(order.size() - k), 0, need[i]);
+        room -= given[i];
+    }
+    for (size_t i = 0; i < _chips.size(); ++i) {
+        if (given[i] >= need[i])
+            continue;
+        const QString cut = _chips[i].name->fontMetrics().elidedText(_chips[i].full, Qt::ElideRight, given[i]);
+        _chips[i].name->setText(cut.isEmpty() ? ELLIPSIS : cut);
     }
 }

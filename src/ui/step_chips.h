@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 class QHBoxLayout;
+class QLabel;
 class TimerLogic;
 
 // The row of routine chips under the picture, one a step: the current one in the accent, the
-// pending ones plain, the done ones faded with a star. Hidden while the routine is off.
+// pending ones plain, the done ones faded with a star. Hidden while the routine is off. Names
+// that do not fit the row's width end in "…", the current one last; each chip's tooltip is its
+// whole name.
 class StepChips : public QWidget {
 public:
     explicit StepChips(QWidget* parent = nullptr);
@@ -14,6 +19,23 @@ public:
     // Makes the chips anew from the logic's steps and palette.
     void rebuild(const TimerLogic& logic);
 
+    // The row takes the width it is given and fits its names to it.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    struct Chip {
+        QWidget* box;
+        QLabel* name;
+        QString full;
+        bool current;
+    };
+    // Gives each name as much of the row's width as it needs, the current name first, and
+    // shortens the others evenly.
+    void _fit();
+
     QHBoxLayout* _row;
+    std::vector<Chip> _chips;
 };

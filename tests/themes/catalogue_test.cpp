@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,9 +19,23 @@ const CatalogueCase THEMES[] = {
     { { "sheep", "Mouton & prairie", 20, 0.62, false }, true },
     { { "rabbit", "Lapin & carotte", 30, 0.62, true }, false },
     { { "party", "Un animal par minute", 40, 0.62, true }, false },
+    { { "child", "L'enfant qui grandit", 50, 0.45, true }, false },
+    { { "candle", "Bougie", 60, 0.6, false }, true },
     { { "ours", "L'ours et le miel", 70, 0.55, false }, true },
     { { "dino", "Le dino gourmand", 75, 0.62, false }, true },
+    { { "fusee", "Fusée vers la Lune", 110, 0.55, false }, true },
+    { { "sablier", "Sablier", 120, 0.6, true }, false },
     { { "chenille", "Chenille & feuille", 130, 0.55, false }, true },
+    { { "fleur", "La fleur qui pousse", 140, 0.12, true }, false },
+    { { "train", "Le petit train", 150, 0.55, false }, true },
+    { { "glace", "La glace qui fond", 160, 0.6, false }, true },
+    { { "escargot", "La course de l'escargot", 165, 0.55, true }, false },
+    { { "soleil", "Le soleil se couche", 170, 0.62, false }, true },
+    { { "bonhomme", "Le bonhomme de neige", 180, 0.62, true }, false },
+    { { "ballons", "Les ballons", 190, 0.55, false }, true },
+    { { "pommes", "Les pommes tombent", 192, 0.55, true }, false },
+    { { "bougies", "Les bougies d'anniversaire", 194, 0.55, true }, false },
+    { { "bain", "Le bain du petit canard", 196, 0.6, false }, true },
     { { "classic", "Classique", 900, 0.62, false }, true },
 };
 
@@ -35,25 +52,33 @@ TEST(RegisteredThemes, HaveTheirCatalogueRowsAndCalm)
     }
 }
 
-// Themes of later folders may come in between, but these keep their order, the default theme first.
-TEST(RegisteredThemes, ComeInCatalogueOrderAndFillTheEatingGroup)
+// The twenty-two themes in catalogue order, the default theme first, each in its group and none
+// left over for "Encore plus".
+TEST(RegisteredThemes, ComeInCatalogueOrderAndFillEveryGroup)
 {
-    std::vector<std::string> known;
+    std::vector<std::string> listed, expected;
     for (const ThemeEntry& e : TimerArt::theme_list())
-        if (std::any_of(std::begin(THEMES), std::end(THEMES), [&](const CatalogueCase& c) { return c.row.id == e.id; }))
-            known.push_back(e.id);
-    std::vector<std::string> expected;
+        listed.push_back(e.id);
     for (const CatalogueCase& c : THEMES)
         expected.push_back(c.row.id);
-    EXPECT_EQ(known, expected);
-    EXPECT_EQ(TimerArt::theme_list().front().id, "mouse");
+    EXPECT_EQ(listed, expected);
 
-    auto groups = TimerArt::theme_groups();
-    ASSERT_FALSE(groups.empty());
-    EXPECT_EQ(groups.front().title, "Ça se grignote");
-    std::vector<std::string> eating;
-    for (const ThemeEntry& e : groups.front().rows)
-        eating.push_back(e.id);
-    EXPECT_EQ(eating, (std::vector<std::string> { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" }));
-    EXPECT_EQ(groups.back().title, "Classique");
+    using Ids = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Ids>> groups = {
+        { "Ça se grignote", { "mouse", "sheep", "rabbit", "chenille", "ours", "dino", "party" } },
+        { "Ça grandit", { "child", "fleur" } },
+        { "Ça fond", { "candle", "glace", "bonhomme" } },
+        { "Ça avance", { "fusee", "train", "escargot", "soleil" } },
+        { "Un par minute", { "ballons", "pommes", "bougies" } },
+        { "Ça s'écoule", { "sablier", "bain" } },
+        { "Classique", { "classic" } },
+    };
+    std::vector<std::pair<std::string, Ids>> found;
+    for (const ThemeGroup& g : TimerArt::theme_groups()) {
+        Ids ids;
+        for (const ThemeEntry& e : g.rows)
+            ids.push_back(e.id);
+        found.emplace_back(g.title, ids);
+    }
+    EXPECT_EQ(found, groups);
 }

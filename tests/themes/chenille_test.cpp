@@ -20,21 +20,15 @@ const Color HEART = Color::hex("ef4b6c");
 
 constexpr double TOTAL = 600;
 
+// At t = 1 the caterpillar neither blinks nor looks back.
 TimerState left(double frac, bool running = false, double t = 1.0)
 {
-    TimerState st = probe::state("chenille", TOTAL, frac * TOTAL);
-    st.show_ticks = false;
-    st.running = running;
-    st.t = t; // neither blinking nor looking back
-    return st;
+    return probe::without_marks(probe::at("chenille", TOTAL, frac * TOTAL, running, t));
 }
 
 TimerState finished_at(double finish_t, double t = 20.0)
 {
-    TimerState st = left(0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::without_marks(probe::finished("chenille", TOTAL, finish_t, t));
 }
 
 // On the circle of radius 50 only the leaf shows, clear of the caterpillar and the tick ring: what
@@ -44,25 +38,12 @@ TEST(ChenilleLeaf, IsEatenClockwiseFromNoonAsTheTimeRunsOut)
     const Image ghost = picture(finished_at(0.5)); // no butterfly yet, nothing at radius 50
     for (double frac : { 1.0, 0.9, 0.75, 0.6, 0.45, 0.3, 0.15, 0.0 }) {
         SCOPED_TRACE("fraction left " + std::to_string(frac));
-        const Image im = picture(left(frac));
-        int kept = 0, eaten = 0;
-        for (int y = 0; y < 144; ++y)
-            for (int x = 0; x < 144; ++x) {
-                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
-                bool on_leaf = r >= 49.5 && r < 50.5 && f > 0.05 && f < 0.95; // the stalk's notch is sky
-                bool near_cut = f > frac - 0.02 && f < frac + 0.1; // the bite and the head
-                if (!on_leaf || near_cut)
-                    continue;
-                bool ghostly = probe::pixel(im, x, y) == probe::pixel(ghost, x, y);
-                if (f < frac) {
-                    EXPECT_FALSE(ghostly) << x << "," << y;
-                    ++kept;
-                } else {
-                    EXPECT_TRUE(ghostly) << x << "," << y;
-                    ++eaten;
-                }
-            }
-        EXPECT_GT(kept + eaten, 200);
+        const int judged = probe::expect_eaten_from_noon(picture(left(frac)), ghost, frac, [&](double r, double f) {
+            const bool on_leaf = r >= 49.5 && r < 50.5 && f > 0.05 && f < 0.95; // the stalk's notch is sky
+            const bool near_cut = f > frac - 0.02 && f < frac + 0.1; // the bite and the head
+            return on_leaf && !near_cut;
+        });
+        EXPECT_GT(judged, 200);
     }
 }
 
@@ -203,12 +184,7 @@ TEST(ChenilleTheme, SaysWhatIsHappeningAtEachStage)
 
 TEST(ChenilleTheme, DrawsTickMarksOnlyWhenAsked)
 {
-    TimerState st = left(0.5);
-    const Image plain = picture(st);
-    st.show_ticks = true;
-    const Image ticked = picture(st);
-    probe::expect_differences_only(
-        plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 58.5) <= 2; });
+    probe::expect_marks_only_on_ring(left(0.5), 58.5);
 }
 
 }

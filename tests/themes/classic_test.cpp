@@ -13,20 +13,21 @@ const Color ACCENT = Color::hex("e85d75");
 const auto FACE = Color::hex("fffdf9").to_rgba8();
 const auto INK = Color::hex("2a2233").to_rgba8();
 
+// The state in the dial's test accent; the tests keep the clock at 0, where the glint is off the face.
+TimerState in_accent(TimerState st)
+{
+    st.accent = ACCENT;
+    return st;
+}
+
 TimerState dial(double total, double remaining)
 {
-    TimerState st = probe::state("classic", total, remaining);
-    st.accent = ACCENT;
-    st.t = 0; // the glint is off the face
-    return st;
+    return in_accent(probe::paused("classic", total, remaining, 0));
 }
 
 TimerState finished_at(double finish_t)
 {
-    TimerState st = dial(60, 0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return in_accent(probe::finished("classic", 60, finish_t, 0));
 }
 
 // The tones the accent disc is shaded with; an edge line of the wedge is none of them.
@@ -183,9 +184,7 @@ TEST_P(Needle, TipSitsWhereTheDialPoints)
 
 TimerState running(double total, double remaining)
 {
-    TimerState st = dial(total, remaining);
-    st.running = true;
-    return st;
+    return in_accent(probe::running("classic", total, remaining, 0));
 }
 
 TimerState paused(double total, double remaining)

@@ -21,19 +21,12 @@ constexpr double TOTAL = 600;
 
 TimerState left(double frac, bool running = false, double t = 1.0)
 {
-    TimerState st = probe::state("dino", TOTAL, frac * TOTAL);
-    st.show_ticks = false;
-    st.running = running;
-    st.t = t;
-    return st;
+    return probe::without_marks(probe::at("dino", TOTAL, frac * TOTAL, running, t));
 }
 
 TimerState finished_at(double finish_t, double t = 20.0)
 {
-    TimerState st = left(0, false, t);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::without_marks(probe::finished("dino", TOTAL, finish_t, t));
 }
 
 // Between radius 8 and 15 only the crown shows while the dinosaur waits: the leaves
@@ -44,17 +37,10 @@ TEST(DinoCrown, IsEatenClockwiseFromNoonAsTheTimeRunsOut)
     for (double frac : { 1.0, 0.9, 0.75, 0.6, 0.5, 0.45, 0.3, 0.15, 0.0 }) {
         SCOPED_TRACE("fraction left " + std::to_string(frac));
         const Image im = picture(left(frac)); // ready: no leaves falling across the crown
-        int sampled = 0;
-        for (int y = 0; y < 144; ++y)
-            for (int x = 0; x < 144; ++x) {
-                double r = probe::radius(x, y), f = probe::angle_fraction(x, y);
-                // The bite sets the cut back by up to 3 px of arc, and the edge line is 1.1 px wide.
-                if (r < 8 || r >= 15 || std::abs(f - frac) < 5 / (TAU * r))
-                    continue;
-                EXPECT_EQ(probe::pixel(im, x, y) != probe::pixel(ghost, x, y), f < frac) << x << "," << y;
-                ++sampled;
-            }
-        EXPECT_GT(sampled, 400);
+        // The bite sets the cut back by up to 3 px of arc, and the edge line is 1.1 px wide.
+        const int judged = probe::expect_eaten_from_noon(im, ghost, frac,
+            [&](double r, double f) { return r >= 8 && r < 15 && std::abs(f - frac) >= 5 / (TAU * r); });
+        EXPECT_GT(judged, 400);
     }
 }
 
@@ -175,11 +161,7 @@ TEST(DinoTheme, SaysWhatIsHappeningAtEachStage)
 
 TEST(DinoTheme, DrawsTickMarksOnlyWhenAsked)
 {
-    TimerState st = finished_at(0.2);
-    const Image plain = picture(st);
-    st.show_ticks = true;
-    const Image ticked = picture(st);
-    probe::expect_differences_only(plain, ticked, [](int x, int y) { return std::abs(probe::radius(x, y) - 50) <= 2; });
+    probe::expect_marks_only_on_ring(finished_at(0.2), 50);
 }
 
 }

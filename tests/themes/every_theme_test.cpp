@@ -77,28 +77,13 @@ TimerState ready(const std::string& id, double total)
     return probe::state(id, total, total);
 }
 
-TimerState running(const std::string& id, double total, double left, double t)
-{
-    TimerState st = probe::state(id, total, left);
-    st.running = true;
-    st.t = t;
-    return st;
-}
-
-TimerState paused(const std::string& id, double total, double left, double t = 7.3)
-{
-    TimerState st = probe::state(id, total, left);
-    st.t = t;
-    return st;
-}
+using probe::describe;
+using probe::paused;
+using probe::running;
 
 TimerState finished(const std::string& id, double total, double finish_t)
 {
-    TimerState st = probe::state(id, total, 0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = 100 + finish_t;
-    return st;
+    return probe::finished(id, total, finish_t, 100 + finish_t);
 }
 
 // Every kind of state, at lengths from none (a routine step stored with no seconds) to the longest.
@@ -111,7 +96,7 @@ std::vector<TimerState> states_of(const std::string& id)
         running(id, 600, 300, 31.4),
         running(id, 600, 60, 77.7),
         running(id, 600, 1.2, 150.2),
-        paused(id, 600, 240),
+        paused(id, 600, 240, 7.3),
         paused(id, 600, 240, 1e7 + 0.3),
         finished(id, 600, 0.4),
         finished(id, 600, 2.9),
@@ -125,20 +110,11 @@ std::vector<TimerState> states_of(const std::string& id)
         running(id, 0, 0, 1.5),
         finished(id, 0, 1.5),
     };
-    TimerState no_ticks = running(id, 1800, 1000, 5.5);
-    no_ticks.show_ticks = false;
-    states.push_back(no_ticks);
+    states.push_back(probe::without_marks(running(id, 1800, 1000, 5.5)));
     TimerState green = running(id, 600, 200, 2.2);
     green.accent = Color::hex("4caf50");
     states.push_back(green);
     return states;
-}
-
-std::string describe(const TimerState& st)
-{
-    return std::to_string(st.remaining) + " of " + std::to_string(st.total) + " s left, running "
-        + std::to_string(st.running) + ", finished " + std::to_string(st.finished) + " for "
-        + std::to_string(st.finish_t) + " s, t " + std::to_string(st.t);
 }
 
 class EveryTheme : public testing::TestWithParam<std::string> {

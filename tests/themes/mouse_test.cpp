@@ -16,26 +16,17 @@ const std::array<probe::Rgba, 3> PASTE
 
 TimerState mouse_at(double remaining, double total = 600)
 {
-    TimerState st = probe::state("mouse", total, remaining);
-    st.t = 12; // the fly sits on its perch in the corner
-    return st;
+    return probe::paused("mouse", total, remaining, 12); // the fly sits on its perch in the corner
 }
 
 TimerState running(double remaining, double t = 12)
 {
-    TimerState st = mouse_at(remaining);
-    st.running = true;
-    st.t = t;
-    return st;
+    return probe::running("mouse", 600, remaining, t);
 }
 
 TimerState finished(double finish_t)
 {
-    TimerState st = mouse_at(0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = 100 + finish_t;
-    return st;
+    return probe::finished("mouse", 600, finish_t, 100 + finish_t);
 }
 
 // Pixels of the cheese's paste in the sector of angle fractions f0 to f1, away from the centre.

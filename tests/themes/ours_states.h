@@ -8,26 +8,17 @@ namespace ours_states {
 
 inline TimerState running(double total, double remaining)
 {
-    TimerState st = probe::state("ours", total, remaining);
-    st.running = true;
-    return st;
+    return probe::running("ours", total, remaining, 0);
 }
 
 inline TimerState ready(double total, double remaining)
 {
-    TimerState st = running(total, remaining);
-    st.running = false;
-    return st;
+    return probe::paused("ours", total, remaining, 0);
 }
 
 inline TimerState finished_at(double finish_t, double t = 7.3)
 {
-    TimerState st = running(600, 0);
-    st.running = false;
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
+    return probe::finished("ours", 600, finish_t, t);
 }
 
 }

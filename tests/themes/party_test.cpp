@@ -12,18 +12,12 @@ using namespace party;
 
 TimerState party_state(double total, double elapsed, bool running = true)
 {
-    TimerState st = probe::state("party", total, total - elapsed);
-    st.running = running;
-    st.t = 2.7;
-    return st;
+    return probe::at("party", total, total - elapsed, running, 2.7);
 }
 
 TimerState finished_at(double total, double finish_t)
 {
-    TimerState st = party_state(total, total, false);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("party", total, finish_t, 2.7);
 }
 
 const Color INK = Color::hex("2a2233");

@@ -10,18 +10,12 @@ using namespace rabbit;
 
 TimerState rabbit_state(double total, double remaining, bool running = false)
 {
-    TimerState st = probe::state("rabbit", total, remaining);
-    st.running = running;
-    st.t = 1.3;
-    return st;
+    return probe::at("rabbit", total, remaining, running, 1.3);
 }
 
 TimerState finished_at(double finish_t)
 {
-    TimerState st = rabbit_state(600, 0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    return st;
+    return probe::finished("rabbit", 600, finish_t, 1.3);
 }
 
 const Color INK = Color::hex("2a2233");

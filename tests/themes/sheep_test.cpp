@@ -19,26 +19,17 @@ const std::array<probe::Rgba, 3> EARTH
 
 TimerState sheep_at(double remaining, double total = 600)
 {
-    TimerState st = probe::state("sheep", total, remaining);
-    st.t = 0.5;
-    return st;
+    return probe::paused("sheep", total, remaining, 0.5);
 }
 
 TimerState running(double remaining, double t = 2.0)
 {
-    TimerState st = sheep_at(remaining);
-    st.running = true;
-    st.t = t;
-    return st;
+    return probe::running("sheep", 600, remaining, t);
 }
 
 TimerState finished(double finish_t, double t = 50)
 {
-    TimerState st = sheep_at(0);
-    st.finished = true;
-    st.finish_t = finish_t;
-    st.t = t;
-    return st;
+    return probe::finished("sheep", 600, finish_t, t);
 }
 
 template <size_t N> bool one_of(const std::array<probe::Rgba, N>& tones, const probe::Rgba& px)

@@ -52,6 +52,42 @@ TEST_F(Countdown, SignalsDependOnTheLengthOfTheRun)
     }
 }
 
+TEST_F(Countdown, EveryWayBackToAFullTimerBringsHalfTimeAndTheLastMinuteAgain)
+{
+    struct Way {
+        const char* what;
+        bool to_the_end; // the first run ends, else it is paused with 50 s left
+        std::function<void(TimerLogic&, RecordingHooks&)> act;
+    };
+    const Way ways[] = {
+        { "one minute more after a pause", false, [](TimerLogic& l, RecordingHooks&) { l.add_minutes(+1); } },
+        { "one minute less after a pause", false, [](TimerLogic& l, RecordingHooks&) { l.add_minutes(-1); } },
+        { "one minute more after the end", true, [](TimerLogic& l, RecordingHooks&) { l.add_minutes(+1); } },
+        { "restart", false, [](TimerLogic& l, RecordingHooks&) { l.reset(); } },
+        { "a preset", false, [](TimerLogic& l, RecordingHooks&) { l.set_duration(300); } },
+        { "a drag", false,
+            [](TimerLogic& l, RecordingHooks& h) {
+                l._on_view_drag(h.center + Vec2 { -50, 0 });
+                l._on_view_drag_end();
+            } },
+        { "a press after the end", true, [](TimerLogic&, RecordingHooks&) {} },
+    };
+    for (const Way& way : ways) {
+        open("[reglages]\nhalf_signal = true\nwarn_last = true\nend_sound = false");
+        set_up_run(*logic, hooks, 300);
+        logic->toggle_run();
+        logic->_process(way.to_the_end ? 301 : 250);
+        if (logic->running())
+            logic->toggle_run();
+        way.act(*logic, hooks);
+        hooks.take();
+        logic->toggle_run();
+        while (logic->running())
+            logic->_process(0.5);
+        EXPECT_EQ(hooks.take({ "play" }), (Calls { "play blip", "play half", "play warn" })) << way.what;
+    }
+}
+
 TEST_F(Countdown, SignalsSwitchedOnAfterTheirPointStaySilent)
 {
     open("[reglages]\nhalf_signal = false\nwarn_last = false\nend_sound = false");

@@ -159,6 +159,35 @@ TEST_F(Routine, AnEditOfAFinishedStepMakesItReady)
     EXPECT_EQ(logic->remaining(), 30.0);
 }
 
+TEST_F(Routine, TheDurationControlsMakeAFinishedLastStepReadyAndRebuildItsChip)
+{
+    struct Way {
+        const char* what;
+        std::function<void(TimerLogic&, RecordingHooks&)> act;
+    };
+    const Way ways[] = {
+        { "one minute more", [](TimerLogic& l, RecordingHooks&) { l.add_minutes(+1); } },
+        { "a preset", [](TimerLogic& l, RecordingHooks&) { l.set_duration(600); } },
+        { "a drag",
+            [](TimerLogic& l, RecordingHooks& h) {
+                l._on_view_drag(h.center + Vec2 { 0, 50 });
+                l._on_view_drag_end();
+            } },
+    };
+    for (const Way& way : ways) {
+        open_routine();
+        logic->_goto_step(2, true);
+        end_step();
+        ASSERT_EQ(logic->chips()[2].state, State::Done);
+        hooks.take();
+        way.act(*logic, hooks);
+        EXPECT_FALSE(logic->finished()) << way.what;
+        EXPECT_EQ(logic->chips()[2].state, State::Current) << way.what;
+        Calls calls = hooks.take();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "chips"), calls.end()) << way.what;
+    }
+}
+
 TEST_F(Routine, NDuringTheWaitGoesToTheNextStepStopped)
 {
     open_routine();
@@ -236,18 +265,18 @@ TEST_F(Routine, DurationControlsWriteTheCurrentStep)
     logic->key(TimerLogic::Key::NextStep);
     hooks.take();
     logic->add_minutes(+1);
-    EXPECT_EQ(hooks.take(), (Calls { "play blip", "editor", "sync" }));
+    EXPECT_EQ(hooks.take(), (Calls { "play blip", "editor", "chips", "sync" }));
     EXPECT_EQ(logic->cfg().routine[1].sec, 180);
     EXPECT_EQ(logic->cfg().duration, 300);
 
     logic->set_duration(600);
-    EXPECT_EQ(hooks.take(), (Calls { "play blip", "editor", "sync" }));
+    EXPECT_EQ(hooks.take(), (Calls { "play blip", "sync", "editor", "chips" }));
     EXPECT_EQ(logic->routine_idx(), 1) << "on the same step";
     EXPECT_EQ(logic->cfg().routine[1].sec, 600);
 
     logic->_on_view_drag(hooks.center + Vec2 { 0, 50 });
     logic->_on_view_drag_end();
-    EXPECT_EQ(hooks.take(), (Calls { "play tick", "redraw", "sync", "editor", "play blip" }));
+    EXPECT_EQ(hooks.take(), (Calls { "play tick", "redraw", "sync", "editor", "chips", "play blip" }));
     EXPECT_EQ(SettingsFile(cfg_path()).load().routine[1].sec, 1800);
     EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 300);
 }

@@ -3,7 +3,10 @@
 
 #include <csignal>
 #include <functional>
+#include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +84,27 @@ TEST_F(SettingsFileTest, LoadingClampsAndFallsBack)
         { "keys outside the section", "theme = \"party\"\n[autre]\ncolor = 3", [](Cfg&) {} },
         { "empty file", "", [](Cfg&) {} },
         { "a letter toml++ trips on", "[reglages]\n\xd0\x8f\xdb\xa4 = 1\ncolor = 3", [](Cfg&) {} },
+        { "the first eight records of a long routine",
+            "[reglages]\nroutine = [0, { sec = 1 }, { sec = 2 }, \"x\", { sec = 3 }, { sec = 4 }, { sec = 5 }, "
+            "{ sec = 6 }, { sec = 7 }, [], { sec = 8 }, { sec = 9 }, { sec = 10 }]",
+            [](Cfg& c) {
+                c.routine.clear();
+                for (int sec = 1; sec <= 8; ++sec)
+                    c.routine.push_back({ "", sec, "" });
+            } },
+        { "long names keep 24 characters",
+            "[reglages]\nroutine = [{ label = \"Brosser les dents du haut et du bas\" }, "
+            "{ label = \"éééééééééééééééééééééééééééé\" }, { label = "
+            "\"🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷\" "
+            "}, "
+            "{ label = \"Exactement vingt-quatre.\" }]",
+            [](Cfg& c) {
+                c.routine = { { "Brosser les dents du hau", 300, "" }, { "éééééééééééééééééééééééé", 300, "" },
+                    { "🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷🦷"
+                      "🦷",
+                        300, "" },
+                    { "Exactement vingt-quatre.", 300, "" } };
+            } },
     };
     for (const LoadCase& c : cases) {
         Cfg expected = defaults();
@@ -165,6 +189,71 @@ TEST_F(SettingsFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileAndTheAppGoe
     Cfg saved = SettingsFile(cfg_path()).load();
     EXPECT_EQ(saved.duration, 420);
     EXPECT_TRUE(saved.night);
+}
+
+TEST_F(SettingsFileTest, AFileOfThousandsOfStepsGivesEightShortOnes)
+{
+    std::string text = "[reglages]\nroutine_on = true\nroutine = [\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "  { label = \"" + std::string(300, char('a' + i % 26)) + "\", sec = 60, theme = \"mouse\" },\n";
+    text += "]\n";
+    ASSERT_GT(text.size(), 1'500'000u);
+    write_file(cfg_path(), text);
+
+    const Cfg cfg = SettingsFile(cfg_path()).load();
+    ASSERT_EQ(cfg.routine.size(), MAX_STEPS);
+    for (size_t i = 0; i < MAX_STEPS; ++i)
+        EXPECT_EQ(cfg.routine[i], (RoutineStep { std::string(24, char('a' + i)), 60, "mouse" }));
+}
+
+// A process that saves a burst of changes as fast as it can, until it is killed.
+pid_t start_saving_changes(const std::filesystem::path& data_home)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ::setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(SettingsFile::default_path()));
+    logic.start();
+    for (int i = 0; i < 100'000; ++i) {
+        logic.add_minutes(i % 2 ? +1 : -1);
+        logic._on_check(i % 3 == 0, "night");
+        logic.cfg().routine[0].label = "Ranger " + std::to_string(i % 1000);
+        logic._on_routine_changed();
+        hooks.take();
+    }
+    std::_Exit(0);
+}
+
+TEST_F(SettingsFileTest, AKillAtAnyMomentOfABurstOfChangesLeavesOneWholeFile)
+{
+    const std::filesystem::path data_home = folder.path / "data";
+    const std::filesystem::path settings = data_home / "mirabouche" / "mirabouche.cfg";
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> micros(0, 40'000);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = start_saving_changes(data_home);
+        ASSERT_GT(child, 0);
+        ::usleep(useconds_t(micros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the burst ended before the kill, round " << round;
+
+        // The app starts again on what the kill left.
+        RecordingHooks hooks;
+        TimerLogic logic(hooks, SettingsFile(settings));
+        if (!std::filesystem::exists(settings))
+            continue; // killed before its first write
+        const std::string text = *read_file(settings);
+        EXPECT_EQ(SettingsFile::format(SettingsFile::parse(text)), text) << "round " << round;
+        EXPECT_EQ(logic.cfg(), SettingsFile::parse(text)) << "round " << round;
+        std::vector<std::string> beside;
+        for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
+            beside.push_back(entry.path().filename().string());
+        EXPECT_EQ(beside, std::vector<std::string> { "mirabouche.cfg" }) << "round " << round;
+    }
 }
 
 TEST_F(SettingsFileTest, FiveKeystrokesInAStepNameWriteTheFileFiveTimes)

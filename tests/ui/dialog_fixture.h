@@ -49,8 +49,9 @@ public:
     // Opens or closes the dialog and lets its animation run out.
     void toggle_dialog()
     {
+        const bool opening = !dialog->shown();
         dialog->toggle();
-        QTest::qWait(300);
+        (void)wait_until([&] { return opening ? dialog->panel()->isVisible() : !dialog->shown(); });
     }
 
     void show_picture(const Image& image) override

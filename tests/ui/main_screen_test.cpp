@@ -1,7 +1,11 @@
 #include "art/timer_art.h"
 #include "screen_fixture.h"
 #include "timer/styles.h"
+#include "ui/settings_dialog.h"
+#include "ui/side_panel.h"
+#include "ui/theme_picker.h"
 
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
@@ -103,7 +107,7 @@ TEST(MainScreen, EveryKeyOfTheTableActsOnceHowEverLongItIsHeld)
         // The repeats of a held key change nothing more.
         s.key(c.key, c.mods, true);
         s.key(c.key, c.mods, true);
-        EXPECT_TRUE(ShownScreen::wait_until([&] { return c.done(s); }));
+        EXPECT_TRUE(wait_until([&] { return c.done(s); }));
     }
 }
 
@@ -131,9 +135,9 @@ TEST(MainScreen, EscapeLeavesFullScreen)
 {
     ShownScreen s;
     s.key(Qt::Key_F11);
-    ASSERT_TRUE(ShownScreen::wait_until([&] { return s.screen->isFullScreen(); }));
+    ASSERT_TRUE(wait_until([&] { return s.screen->isFullScreen(); }));
     s.key(Qt::Key_Escape);
-    EXPECT_TRUE(ShownScreen::wait_until([&] { return !s.screen->isFullScreen(); }));
+    EXPECT_TRUE(wait_until([&] { return !s.screen->isFullScreen(); }));
     // Nothing of it is stored.
     EXPECT_FALSE(
         std::filesystem::exists(s.cfg_path()) && read_file(s.cfg_path())->find("fullscreen") != std::string::npos);
@@ -184,7 +188,7 @@ TEST(MainScreen, TheDigitsFollowTheWindowsHeight)
         cfg.layout = c.layout;
         ShownScreen s({ 1280, c.height }, cfg);
         auto* time = s.find<ShadowText>("time_label");
-        EXPECT_TRUE(ShownScreen::wait_until([&] { return s.screen->height() == c.height; }));
+        EXPECT_TRUE(wait_until([&] { return s.screen->height() == c.height; }));
         EXPECT_EQ(time->pixel_size(), c.px);
     }
 }
@@ -238,4 +242,122 @@ TEST(MainScreen, RunsOnAnEmptyThemesFolder)
     EXPECT_TRUE(shown.logic().running());
     ASSERT_NE(shown.logic().picture(), nullptr);
     EXPECT_EQ(shown.logic().picture()->get_pixel(72, 72), Color::hex("f6ecd9"));
+}
+
+TEST(MainScreen, TheSettingsButtonKeepsItsSquareInItsCornerInEveryLayout)
+{
+    QRect classique;
+    for (const char* layout : { "classique", "libre", "epure" }) {
+        SCOPED_TRACE(layout);
+        Cfg cfg;
+        cfg.layout = layout;
+        ShownScreen s({ 1280, 800 }, cfg);
+        auto* settings = s.find<QPushButton>("settings_btn");
+        const QRect at(settings->mapTo(s.screen.get(), QPoint(0, 0)), settings->size());
+        if (classique.isNull())
+            classique = at;
+        EXPECT_EQ(at.size(), classique.size());
+        EXPECT_EQ(at.top(), classique.top());
+        if (std::string(layout) == "epure") {
+            EXPECT_EQ(at, classique);
+            // The top row beside the button is the background.
+            QTest::mouseClick(s.screen.get(), Qt::LeftButton, {}, QPoint(at.left() - 200, at.center().y()));
+            s.run(0.3);
+            EXPECT_FALSE(s.screen->findChild<SettingsDialog*>()->shown());
+        }
+    }
+}
+
+TEST(MainScreen, TheSidePanelShowsWhereTheWindowHasRoomForItBesideTheColumn)
+{
+    Cfg cfg;
+    cfg.layout = "libre";
+    ShownScreen s({ 500, 700 }, cfg);
+    auto* side = s.find<QWidget>("side");
+    EXPECT_FALSE(side->isVisible());
+    EXPECT_TRUE(s.find<QWidget>("play_btn")->isVisible());
+    s.screen->resize(1280, 800);
+    EXPECT_TRUE(wait_until([&] { return side->isVisible(); }));
+    s.run(0.1);
+    auto* themes = s.screen->findChild<SidePanel*>()->theme_picker();
+    EXPECT_FALSE(themes->button("mouse")->icon().isNull()) << "its thumbnails come as it shows";
+}
+
+// The names of the chips as they show, and the chips' tooltips.
+struct ChipTexts {
+    std::vector<std::string> shown, tips;
+};
+
+ChipTexts chip_texts(ShownScreen& s)
+{
+    ChipTexts texts;
+    for (QFrame* chip : s.screen->findChildren<QFrame*>("chip")) {
+        if (!chip->isVisible())
+            continue;
+        texts.tips.push_back(chip->toolTip().toStdString());
+        for (QLabel* name : chip->findChildren<QLabel*>())
+            if (!name->text().isEmpty())
+                texts.shown.push_back(name->text().toStdString());
+    }
+    return texts;
+}
+
+TEST(MainScreen, ChipsThatDoNotFitEndInAnEllipsisTheCurrentOneWholeFirst)
+{
+    const std::vector<std::string> names = { "Ranger les jouets", "Brosser les dents", "Se laver les mains",
+        "Mettre le pyjama", "Boire un verre d'eau", "Lire une histoire", "Faire un gros câlin", "Éteindre la lumière" };
+    Cfg cfg;
+    cfg.routine_on = true;
+    for (const std::string& name : names)
+        cfg.routine.push_back({ name, 300, "" });
+    ShownScreen s({ 1280, 800 }, cfg);
+    for (int current : { 0, 4 }) {
+        SCOPED_TRACE(current);
+        s.run(0.05);
+        s.shot("chips-eight-step" + std::to_string(current + 1) + "-1280x800");
+        const ChipTexts texts = chip_texts(s);
+        ASSERT_EQ(texts.shown.size(), names.size());
+        EXPECT_EQ(texts.tips, names);
+        EXPECT_EQ(texts.shown[size_t(current)], names[size_t(current)]);
+        int cut = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (texts.shown[i] == names[i])
+                continue;
+            ++cut;
+            const std::string ellipsis = "…";
+            ASSERT_TRUE(texts.shown[i].ends_with(ellipsis)) << texts.shown[i];
+            EXPECT_TRUE(names[i].starts_with(texts.shown[i].substr(0, texts.shown[i].size() - ellipsis.size())));
+        }
+        EXPECT_GT(cut, 0) << "eight names of that length do not fit 1280 px";
+        auto* row = s.find<QWidget>("steps_row");
+        ASSERT_NE(row, nullptr);
+        for (QFrame* chip : s.screen->findChildren<QFrame*>("chip"))
+            EXPECT_TRUE(row->rect().contains(QRect(chip->mapTo(row, QPoint(0, 0)), chip->size())));
+        for (int k = 0; k < 4; ++k)
+            s.key(Qt::Key_N);
+    }
+}
+
+TEST(MainScreen, AChipShowsDoneOnlyWhileItsStepIsDone)
+{
+    Cfg cfg;
+    cfg.routine_on = true;
+    cfg.routine = { { "Ranger", 30, "" }, { "Dormir", 30, "" } };
+    ShownScreen s({ 1280, 800 }, cfg);
+    auto stars = [&] {
+        int n = 0;
+        for (QFrame* chip : s.screen->findChildren<QFrame*>("chip"))
+            for (QLabel* l : chip->findChildren<QLabel*>())
+                n += !l->pixmap().isNull();
+        return n;
+    };
+    s.key(Qt::Key_N);
+    s.key(Qt::Key_Space);
+    s.run(31);
+    ASSERT_TRUE(s.logic().finished());
+    EXPECT_EQ(stars(), 2);
+    s.key(Qt::Key_Up);
+    s.run(0.05);
+    EXPECT_EQ(stars(), 1) << "the last step is ready again";
+    EXPECT_EQ(s.logic().chips()[1].state, TimerLogic::ChipState::Current);
 }

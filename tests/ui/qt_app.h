@@ -3,6 +3,9 @@
 #include "ui/gl_setup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
 
 // The one application object of the test process, made as the program makes its own.
 inline QApplication& qt_app()
@@ -15,4 +18,15 @@ inline QApplication& qt_app()
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// Waits, three seconds at most, for what runs in its own time (the window system, an animation on
+// Qt's clock), however loaded the machine is; whether it came.
+inline bool wait_until(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 3000)
+        QTest::qWait(10);
+    return done();
 }

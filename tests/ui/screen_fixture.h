@@ -7,7 +7,9 @@
 #include "ui/screen_widgets.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -47,14 +49,15 @@ public:
         QApplication::sendEvent(screen.get(), &release);
     }
 
-    // Waits for what the window system does in its own time, such as a change of size.
-    static bool wait_until(const std::function<bool()>& done)
+    // What the X server shows, as the window system composed the picture view and the widgets;
+    // kept as <name>.png in the folder that MIRABOUCHE_SCREENSHOTS names, for a person to look at.
+    QImage shot(const std::string& name)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 3000)
-            QTest::qWait(10);
-        return done();
+        QTest::qWait(100);
+        QImage image = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        if (const char* folder = std::getenv("MIRABOUCHE_SCREENSHOTS"))
+            image.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
+        return image;
     }
 
     TempFolder folder;

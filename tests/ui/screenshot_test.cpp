@@ -1,12 +1,9 @@
 #include "screen_fixture.h"
 
 #include <QLabel>
-#include <QScreen>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
-// The whole window after a 30-s run, taken from the screen, and kept where
-// MIRABOUCHE_SCREENSHOT says, for a person to look at.
+// The whole window after a 30-s run, taken from the screen.
 TEST(Screenshot, AFinishedRunShowsTheBannerTheBlinkingZeroAndTheFinishedPicture)
 {
     Cfg cfg;
@@ -24,11 +21,7 @@ TEST(Screenshot, AFinishedRunShowsTheBannerTheBlinkingZeroAndTheFinishedPicture)
     if (time->opacity() < 1)
         s.run(0.4); // the shot shows the digits lit
 
-    // What the X server shows, as the window system composed the picture view and the widgets.
-    QTest::qWait(100);
-    QImage shot = s.screen->screen()->grabWindow(s.screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    if (const char* keep = std::getenv("MIRABOUCHE_SCREENSHOT"))
-        shot.save(QString::fromLocal8Bit(keep));
+    QImage shot = s.shot("finished-1280x800");
 
     auto* banner = s.find<Banner>("banner");
     ASSERT_TRUE(banner->isVisible());

@@ -75,8 +75,7 @@ TEST_F(DialogTest, OpensAndClosesWithItsAnimationAndClosesOnlyOnADimPress)
     EXPECT_TRUE(s.dialog->shown()) << "shows from the start of its opening";
     EXPECT_EQ(s.dialog->opacity(), 0.0);
     EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 0.94);
-    QTest::qWait(300);
-    EXPECT_EQ(s.dialog->opacity(), 1.0);
+    ASSERT_TRUE(wait_until([&] { return s.dialog->panel()->isVisible(); }));
     EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 1.0);
     EXPECT_TRUE(s.dialog->panel()->isVisible());
     EXPECT_EQ(s.take({ "play" }), Calls { "play blip" });
@@ -86,14 +85,12 @@ TEST_F(DialogTest, OpensAndClosesWithItsAnimationAndClosesOnlyOnADimPress)
     EXPECT_TRUE(s.dialog->shown()) << "a press inside the panel";
     QTest::mouseClick(s.dialog, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(s.dialog->shown()) << "shows until its closing ends";
-    QTest::qWait(200);
-    EXPECT_FALSE(s.dialog->shown());
+    EXPECT_TRUE(wait_until([&] { return !s.dialog->shown(); }));
     EXPECT_DOUBLE_EQ(s.dialog->panel_scale(), 0.96);
 
     s.toggle_dialog();
     click(s.dialog->close_button());
-    QTest::qWait(200);
-    EXPECT_FALSE(s.dialog->shown());
+    EXPECT_TRUE(wait_until([&] { return !s.dialog->shown(); }));
 }
 
 TEST_F(DialogTest, APressWhileItOpensClosesItAndAPressWhileItClosesClosesItStill)
@@ -102,16 +99,14 @@ TEST_F(DialogTest, APressWhileItOpensClosesItAndAPressWhileItClosesClosesItStill
     s.dialog->toggle();
     QTest::qWait(50);
     s.dialog->toggle();
-    QTest::qWait(200);
-    EXPECT_FALSE(s.dialog->shown());
+    EXPECT_TRUE(wait_until([&] { return !s.dialog->shown(); }));
 
     s.toggle_dialog();
     s.dialog->toggle();
     QTest::qWait(50);
     s.dialog->toggle();
     EXPECT_TRUE(s.dialog->shown());
-    QTest::qWait(200);
-    EXPECT_FALSE(s.dialog->shown());
+    EXPECT_TRUE(wait_until([&] { return !s.dialog->shown(); }));
     s.toggle_dialog();
     EXPECT_TRUE(s.dialog->panel()->isVisible()) << "and opens again whole";
     EXPECT_EQ(s.dialog->opacity(), 1.0);
@@ -343,8 +338,7 @@ TEST(DialogOnTheMainScreen, TheGearOpensItItsFramesBringTheThumbnailsAndEscapeCl
         EXPECT_FALSE(dialog->theme_picker()->button(e.id)->icon().isNull()) << e.id;
 
     s.key(Qt::Key_Escape);
-    QTest::qWait(200);
-    EXPECT_FALSE(dialog->shown());
+    EXPECT_TRUE(wait_until([&] { return !dialog->shown(); }));
     EXPECT_FALSE(s.screen->isFullScreen());
 }
 

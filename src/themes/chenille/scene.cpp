@@ -34,8 +34,7 @@ namespace {
             double cx, cy, s;
         };
         for (Cloud c : { Cloud { 18, 40, 1.0 }, Cloud { 126, 50, 0.9 }, Cloud { 112, 18, 0.6 } }) {
-            kit::puffy_cloud(p, c.cx, c.cy, c.s, Color::hex("d2ecf6"));
-            p.rect(trunc_int(c.cx - 12 * c.s), trunc_int(c.cy + 3 * c.s), trunc_int(24 * c.s), 1, Color::hex("dcf0f8"));
+            kit::streaked_cloud(p, c.cx, c.cy, c.s);
         }
     }
 

@@ -347,8 +347,7 @@ namespace {
                 art->_compose(L.full, L.base, frac, DISC_R, 0, 0.7);
             } else {
                 art->_set_base(L.base);
-                if (const int level = flash_level(st.finish_t); level > 0)
-                    pix.img->blit_rect_mask(L.flash, kit::dither_masks()[2 * level], { 0, 0, S, S }, 0, 0);
+                kit::dither_copy(*pix.img, L.flash, 2 * flash_level(st.finish_t), { 0, 0, S, S }, 0, 0);
             }
             pix.blit(L.knob, KNOB_AT, KNOB_AT);
             paint_needle(pix, needle_angle(st, frac), st.accent);

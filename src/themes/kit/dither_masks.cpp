@@ -21,4 +21,20 @@ const std::array<Image, 16>& dither_masks()
     return masks;
 }
 
+void dither_copy(Image& canvas, const Image& picture, int level, Rect part, int x, int y)
+{
+    if (level >= 16)
+        canvas.blit_rect(picture, part, x, y);
+    else if (level > 0)
+        canvas.blit_rect_mask(picture, dither_masks()[level], part, x, y);
+}
+
+void dither_blend(Image& canvas, const Image& picture, int level, Rect part, int x, int y)
+{
+    if (level >= 16)
+        canvas.blend_rect(picture, part, x, y);
+    else if (level > 0)
+        canvas.blend_rect_mask(picture, dither_masks()[level], part, x, y);
+}
+
 }

@@ -8,6 +8,7 @@
 #include "art/pix.h"
 #include "art/sprites.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,24 +17,37 @@
 
 namespace kit {
 
-// Figure images painted once per parameter set; the same key gives the same image object.
-class FigureCache {
+// Figures painted once per parameter set; the same key gives the same object. A cache given a
+// limit drops every figure it holds before it adds one more when it already holds more than that.
+template <typename Figure> class FigureCacheOf {
 public:
-    template <typename Paint> std::shared_ptr<const Image> get(std::string_view key, Paint&& paint)
+    explicit FigureCacheOf(size_t limit = SIZE_MAX)
+        : m_limit(limit)
     {
-        auto found = m_images.find(key);
-        if (found != m_images.end())
-            return found->second;
-        auto image = std::make_shared<const Image>(paint());
-        m_images.emplace(std::string(key), image);
-        return image;
     }
 
-    void clear() { m_images.clear(); }
+    template <typename Paint> std::shared_ptr<const Figure> get(std::string_view key, Paint&& paint)
+    {
+        auto found = m_figures.find(key);
+        if (found != m_figures.end())
+            return found->second;
+        if (m_figures.size() > m_limit)
+            m_figures.clear();
+        auto figure = std::make_shared<const Figure>(paint());
+        m_figures.emplace(std::string(key), figure);
+        return figure;
+    }
+
+    void clear() { m_figures.clear(); }
+    size_t size() const { return m_figures.size(); }
 
 private:
-    std::map<std::string, std::shared_ptr<const Image>, std::less<>> m_images;
+    size_t m_limit;
+    std::map<std::string, std::shared_ptr<const Figure>, std::less<>> m_figures;
 };
+
+// Figure images.
+using FigureCache = FigureCacheOf<Image>;
 
 // How a flag reads in a figure's cache key.
 inline const char* yes_no(bool b)

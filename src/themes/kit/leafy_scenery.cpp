@@ -1,6 +1,7 @@
 #include "themes/kit/leafy_scenery.h"
 
 #include "art/timer_art.h"
+#include "themes/kit/plus_sign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,13 +33,15 @@ void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow)
     p.disc(cx + 5 * s, cy - 3 * s, 5 * s, white);
 }
 
-void flower(Pix& p, int x, int y, const Color& petal, float shade)
+void streaked_cloud(Pix& p, double cx, double cy, double s)
 {
-    p.px(x - 1, y, petal);
-    p.px(x + 1, y, petal);
-    p.px(x, y - 1, petal);
-    p.px(x, y + 1, petal.darkened(shade));
-    p.px(x, y, Color::hex("f2a93b"));
+    puffy_cloud(p, cx, cy, s, Color::hex("d2ecf6"));
+    p.rect(trunc_int(cx - 12 * s), trunc_int(cy + 3 * s), trunc_int(24 * s), 1, Color::hex("dcf0f8"));
+}
+
+void flower(Pix& p, int x, int y, const Color& petal, float shade, const Color& heart)
+{
+    plus_sign(p, x, y, petal, heart, petal.darkened(shade));
 }
 
 void mix_pixel(Image& im, int x, int y, const Color& to, float w)

@@ -21,13 +21,16 @@ void dithered_sky(Pix& p, std::span<const Color> bands, double depth);
 
 // A cloud of scale s about (cx, cy): a white body over a soft shadow one row lower.
 void puffy_cloud(Pix& p, double cx, double cy, double s, const Color& shadow);
+// The same in a pale blue sky, with a light streak along its foot (the caterpillar's and the
+// flower's skies).
+void streaked_cloud(Pix& p, double cx, double cy, double s);
 
 // The petals of the caterpillar's meadow and the bear's clearing.
 inline constexpr std::array<Color, 4> MEADOW_PETALS
     = { Color::hex("ffffff"), Color::hex("ffd84a"), Color::hex("f7a1c4"), Color::hex("b7a6ff") };
 
-// Four petals round an orange heart at (x, y), the lower petal darkened by `shade`.
-void flower(Pix& p, int x, int y, const Color& petal, float shade = 0);
+// Four petals round a heart at (x, y), orange unless said, the lower petal darkened by `shade`.
+void flower(Pix& p, int x, int y, const Color& petal, float shade = 0, const Color& heart = Color::hex("f2a93b"));
 
 // Wood lit from the left: a light strip, the wood, then the shade, reached through a dithered
 // stretch. The limits are fractions of a row's width.
