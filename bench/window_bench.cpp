@@ -146,8 +146,8 @@ int child(const std::string& style, const Options& o)
             std::fflush(stdout);
         }
         const double cpu = 100.0 * (cpu_seconds() - cpu_start) / (double(wall.nsecsElapsed()) / 1e9);
-        std::printf("%s: %.0f s running, %.2f %% of one core, resident grew by %.1f MB, peak %.1f MB\n",
-            style.c_str(), o.long_run, cpu, status_mb("VmRSS") - start, status_mb("VmHWM"));
+        std::printf("%s: %.0f s running, %.2f %% of one core, resident grew by %.1f MB, peak %.1f MB\n", style.c_str(),
+            o.long_run, cpu, status_mb("VmRSS") - start, status_mb("VmHWM"));
         fs::remove_all(folder);
         return 0;
     }

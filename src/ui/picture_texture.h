@@ -3,8 +3,8 @@
 #include "art/image.h"
 
 #include <QImage>
-#include <QRect>
 #include <QOpenGLExtraFunctions>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 

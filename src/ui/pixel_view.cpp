@@ -194,8 +194,7 @@ QRect PixelView::draw_rect_for() const
 QRect PixelView::opaque_rect() const
 {
     // A style's program writes opaque pixels; without one the picture is drawn as it is.
-    const bool opaque
-        = m_tex && !m_tex->empty() && ((m_material && StylePrograms::ready(m_style)) || m_tex->opaque());
+    const bool opaque = m_tex && !m_tex->empty() && ((m_material && StylePrograms::ready(m_style)) || m_tex->opaque());
     return opaque && isVisible() ? draw_rect_for() : QRect();
 }
 

@@ -76,7 +76,8 @@ Entry& kept_entry(std::vector<Entry>& kept, uint64_t& uses, Matches matches, boo
 QOpenGLFramebufferObject& StyleRenderer::target(QSize size)
 {
     bool fresh = false;
-    Target& t = kept_entry(m_targets, m_uses, [&](const Target& t) { return t.fbo->size() == size; }, fresh);
+    Target& t = kept_entry(
+        m_targets, m_uses, [&](const Target& t) { return t.fbo->size() == size; }, fresh);
     if (fresh)
         t.fbo = std::make_unique<QOpenGLFramebufferObject>(size);
     return *t.fbo;
@@ -107,8 +108,8 @@ bool StyleRenderer::bind_field(StyleMaterial& material, QSize size, const QRectF
 {
     bool fresh = false;
     Field& f = kept_entry(
-        m_fields, m_uses,
-        [&](const Field& f) { return f.style == material.style() && f.size == size && f.uv == uv; }, fresh);
+        m_fields, m_uses, [&](const Field& f) { return f.style == material.style() && f.size == size && f.uv == uv; },
+        fresh);
     if (fresh) {
         f.style = material.style();
         f.size = size;
@@ -136,15 +137,16 @@ void StyleRenderer::_draw_field(StyleMaterial& material, Field& f)
     for (int i = 0; i < 2; ++i) {
         m_gl->glBindTexture(GL_TEXTURE_2D, f.textures[i]);
         // Full floats: the style reads back exactly what it would have worked out itself.
-        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, f.size.width(), f.size.height(), 0, GL_RGBA, GL_FLOAT, nullptr);
+        m_gl->glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA32F, f.size.width(), f.size.height(), 0, GL_RGBA, GL_FLOAT, nullptr);
         m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, f.textures[i], 0);
     }
     static const GLenum both[] = { GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1 };
     m_gl->glDrawBuffers(2, both);
-    const bool drawn = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE
-        && material.bind_field(f.uv);
+    const bool drawn
+        = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && material.bind_field(f.uv);
     if (drawn) {
         m_gl->glViewport(0, 0, f.size.width(), f.size.height());
         QOpenGLVertexArrayObject::Binder bound(&m_vao);
