@@ -52,10 +52,26 @@ int StylePrograms::cell_px(std::string_view style)
 
 int StylePrograms::reach(std::string_view style)
 {
-    // Cells of up to 4 texels, warps of a texel or two, and the board of "craie" drawn 5 texels in.
-    constexpr int NEAR = 8;
-    constexpr int WHOLE = 1 << 16;
-    return style == "tele" ? WHOLE : style == "pixel" ? 1 : NEAR;
+    // From each body: the warps and offsets in texels, plus one for the texels a smooth or linear
+    // read blends; a cell's pixels read the centre of their cell; "craie" draws the picture 5
+    // texels in from the board's edges.
+    static constexpr std::pair<std::string_view, int> REACH[] = {
+        { "pixel", 1 },
+        { "lisse", 1 },
+        { "pate", 3 },
+        { "peinture", 2 },
+        { "crayons", 2 },
+        { "craie", 8 },
+        { "perles", 4 },
+        { "brode", 4 },
+        { "tricot", 4 },
+        { "briques", 4 },
+        { "console", 1 },
+    };
+    for (const auto& [id, texels] : REACH)
+        if (id == style)
+            return texels;
+    return 1 << 16;
 }
 
 bool StylePrograms::has_field(std::string_view style)

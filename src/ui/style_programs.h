@@ -51,7 +51,8 @@ public:
     // Target on-screen size in pixels of one cell of the cell styles; 1 for the others.
     static int cell_px(std::string_view style);
     // How many texels away from its own a pixel of the style may read the picture, so that a
-    // change of some texels is drawn again that far around them; "tele" bends the whole picture.
+    // change of some texels is drawn again that far around them; the whole picture for "tele",
+    // which bends it.
     static int reach(std::string_view style);
     // Whether the style works out part of its look from the screen position alone, in a field
     // that is drawn once per view size.
