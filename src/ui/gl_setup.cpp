@@ -1,5 +1,6 @@
 #include "ui/gl_setup.h"
 
+#include <QByteArray>
 #include <QSurfaceFormat>
 #include <QtGlobal>
 
@@ -8,7 +9,7 @@ void set_gl_defaults()
     // The software rasterizer starts a thread per core by default; for pictures the size of a
     // view, waking them all costs more than the work they share.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
-        qputenv("LP_NUM_THREADS", QByteArrayLiteral("2"));
+        qputenv("LP_NUM_THREADS", QByteArray("2"));
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(3, 3);
