@@ -229,6 +229,7 @@ const QImage& PixelView::shown(const QRect& r)
         m_material->tex_size = QSizeF(ts);
         m_material->out_px = QSizeF(r.width() / m_crop, r.height() / m_crop);
         m_material->cell = float(std::clamp(round_int(StylePrograms::cell_px(m_style) / std::max(sc, 0.5)), 1, 4));
+        m_material->passing = m_pop > 0;
         key.cell = m_material->cell;
         key.time = m_material->time;
     }

@@ -102,7 +102,11 @@ QOpenGLShaderProgram* build(std::string_view id, std::string_view main_of)
         ? QStringLiteral("layout(location = 0) out vec4 f0;\nlayout(location = 1) out vec4 f1;\n"
                          "void main() { field(f0, f1); }\n")
         : QStringLiteral("out vec4 frag;\nvoid main() { frag = vec4(shade(), 1.0); }\n");
-    QString fragment = read(body_path("prelude")) + read(body_path(id)) + main;
+    QString prelude = read(body_path("prelude"));
+    // Right after the version line, which must come first.
+    if (main_of == "passing")
+        prelude.insert(prelude.indexOf('\n') + 1, QStringLiteral("#define FIELD_INLINE\n"));
+    QString fragment = prelude + read(body_path(id)) + main;
     auto* program = new QOpenGLShaderProgram();
     Built entry;
     if (program->addShaderFromSourceCode(QOpenGLShader::Vertex, read(body_path("vertex")))
@@ -127,6 +131,11 @@ QOpenGLShaderProgram* StylePrograms::field_program(std::string_view id)
     return has_field(id) ? build(id, "field") : nullptr;
 }
 
+QOpenGLShaderProgram* StylePrograms::passing_program(std::string_view id)
+{
+    return has_field(id) ? build(id, "passing") : program(id);
+}
+
 bool StylePrograms::ready(std::string_view id)
 {
     auto it = shaders().find(std::string(id) + "|shade");
@@ -146,6 +155,8 @@ QOpenGLShaderProgram* StyleMaterial::program()
 
 bool StyleMaterial::bind(const QRectF& uv)
 {
+    if (passing && StylePrograms::has_field(m_style))
+        return _bind(StylePrograms::passing_program(m_style), m_passing_uniforms, uv);
     return _bind(program(), m_uniforms, uv);
 }
 

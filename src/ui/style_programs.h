@@ -25,6 +25,9 @@ public:
     QSizeF out_px { 576, 576 };
     float cell = 1.0f;
     float time = 0.0f;
+    // A size the view only passes through, such as those of a swell: a style with a field works
+    // it out as it draws rather than keeping one for that size.
+    bool passing = false;
 
     // Binds the program with this material's values for the region uv of the picture, over the
     // whole target; src_l reads unit 0, src_n unit 1, field0 and field1 units 2 and 3.
@@ -42,6 +45,7 @@ private:
     std::string m_style;
     std::optional<Uniforms> m_uniforms;
     std::optional<Uniforms> m_field_uniforms;
+    std::optional<Uniforms> m_passing_uniforms;
 };
 
 // The programs of the render styles: a shared prelude and one body each, compiled at run time
@@ -63,6 +67,8 @@ public:
     static QOpenGLShaderProgram* program(std::string_view id);
     // The program that draws the field of a style that has one, built the same way.
     static QOpenGLShaderProgram* field_program(std::string_view id);
+    // The program of a style that works its field out as it draws, for the sizes passed through.
+    static QOpenGLShaderProgram* passing_program(std::string_view id);
     // Whether the style's program has been built and linked already; builds nothing.
     static bool ready(std::string_view id);
     // The driver's complaint about the last failed build of that program, else empty.

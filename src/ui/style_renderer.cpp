@@ -162,7 +162,7 @@ bool StyleRenderer::render(
 {
     if (size.isEmpty() || picture.empty() || !make_current() || !material.program())
         return false;
-    if (StylePrograms::has_field(material.style()) && !bind_field(material, size, uv))
+    if (StylePrograms::has_field(material.style()) && !material.passing && !bind_field(material, size, uv))
         return false;
     QOpenGLFramebufferObject& fbo = target(size);
     fbo.bind();

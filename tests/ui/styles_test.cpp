@@ -15,6 +15,11 @@ TEST(StylePrograms, EveryStyleCompilesAndLinksOnTheDriver)
         SCOPED_TRACE(std::string(row.id));
         EXPECT_NE(StylePrograms::program(row.id), nullptr) << StylePrograms::log(row.id).toStdString();
         EXPECT_NE(StylePrograms::make_material(row.id), nullptr);
+        // A style with a field also draws it, and works it out itself at the sizes of a swell.
+        if (StylePrograms::has_field(row.id)) {
+            EXPECT_NE(StylePrograms::field_program(row.id), nullptr);
+            EXPECT_NE(StylePrograms::passing_program(row.id), nullptr);
+        }
     }
 }
 

@@ -8,12 +8,27 @@ uniform vec2 out_px = vec2(576.0);
 uniform float cell = 1.0;
 uniform float time = 0.0;
 // What a style works out from the screen position alone, made once per view size by its field();
-// F0 and F1 read it back at this pixel.
+// F0 and F1 read it back at this pixel, or work it out here at a size that is only passed through.
+#ifdef FIELD_INLINE
+void field(out vec4 f0, out vec4 f1);
+vec4 F0()
+{
+    vec4 f0, f1;
+    field(f0, f1);
+    return f0;
+}
+vec4 F1()
+{
+    vec4 f0, f1;
+    field(f0, f1);
+    return f1;
+}
+#else
 uniform sampler2D field0;
 uniform sampler2D field1;
-
 vec4 F0() { return texelFetch(field0, ivec2(gl_FragCoord.xy), 0); }
 vec4 F1() { return texelFetch(field1, ivec2(gl_FragCoord.xy), 0); }
+#endif
 
 vec3 N(vec2 x) { return texture(src_n, x).rgb; }
 vec3 L(vec2 x) { return texture(src_l, x).rgb; }
