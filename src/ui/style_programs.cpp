@@ -34,6 +34,16 @@ std::map<std::string, Built, std::less<>>& shaders()
     return built;
 }
 
+// A style's row in a table of numbers, else the number for the styles it leaves out.
+template <size_t N>
+int number_of(const std::pair<std::string_view, int> (&table)[N], std::string_view style, int otherwise)
+{
+    for (const auto& [id, n] : table)
+        if (id == style)
+            return n;
+    return otherwise;
+}
+
 } // namespace
 
 int StylePrograms::cell_px(std::string_view style)
@@ -44,10 +54,7 @@ int StylePrograms::cell_px(std::string_view style)
         { "briques", 10 },
         { "tricot", 9 },
     };
-    for (const auto& [id, px] : CELL_PX)
-        if (id == style)
-            return px;
-    return 1;
+    return number_of(CELL_PX, style, 1);
 }
 
 int StylePrograms::reach(std::string_view style)
@@ -68,10 +75,7 @@ int StylePrograms::reach(std::string_view style)
         { "briques", 4 },
         { "console", 1 },
     };
-    for (const auto& [id, texels] : REACH)
-        if (id == style)
-            return texels;
-    return 1 << 16;
+    return number_of(REACH, style, 1 << 16);
 }
 
 bool StylePrograms::has_field(std::string_view style)
