@@ -88,11 +88,19 @@ void MainScreen::_schedule_next_frame()
 {
     if (!m_clock.isValid())
         return;
-    // Hidden, nothing moves that anybody sees: sleep until a frame before the next sound is due,
-    // so that the frame that sounds it is as short as any other (what the end starts, such as the
-    // tune 0.7 s later, counts from that frame).
-    const int ms = _seen() ? m_frame_ms
-                           : std::max(m_frame_ms, int(std::floor(1000 * m_logic.seconds_to_next_event())) - m_frame_ms);
+    if (_seen()) {
+        if (m_timer.interval() != m_frame_ms)
+            m_timer.start(m_frame_ms);
+        return;
+    }
+    // Hidden, nothing moves that anybody sees: sleep until the next sound is due, a millisecond
+    // more so that it has come. What the end starts (the tune 0.7 s later, the next step of a
+    // routine) counts from the frame that ends the run, so that frame comes as short as any
+    // other: woken a frame before the end, the loop takes the last frame at its usual rate.
+    const double next = m_logic.seconds_to_next_event();
+    const bool end_is_next = m_logic.running() && m_logic.remaining() <= next;
+    const int ms = end_is_next ? std::max(m_frame_ms, int(std::floor(1000 * next)) - m_frame_ms)
+                               : int(std::ceil(1000 * next)) + 1;
     if (ms != m_timer.interval())
         m_timer.start(ms);
 }
