@@ -447,12 +447,18 @@ void MainScreen::paintEvent(QPaintEvent* e)
 {
     // Shown again: back to the display's rate.
     _schedule_next_frame();
-    // The opaque tile covers the whole window, from an origin up to one tile above and left.
+    // The opaque tile covers the whole window, drifting from an origin up to one tile above and
+    // left. Each rectangle of what needs painting is copied from the row of tiles by itself, band
+    // by band: clipped to the whole region, one band of the painter's work would be too many
+    // pieces to stay on this thread.
     QPainter p(this);
-    p.setClipRegion(e->region().subtracted(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0)))));
-    in_bands(QRect(m_tile_origin, size() - QSize(m_tile_origin.x(), m_tile_origin.y())), [&](const QRect& band) {
-        p.drawTiledPixmap(band, m_pattern_row, QPoint(0, (band.y() - m_tile_origin.y()) % m_tile.height()));
-    });
+    const QRegion todo = e->region().subtracted(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0))));
+    const QPoint tile(m_tile.width(), m_tile.height());
+    for (const QRect& rect : todo)
+        in_bands(rect, [&](const QRect& band) {
+            const QPoint from = band.topLeft() - m_tile_origin;
+            p.drawTiledPixmap(band, m_pattern_row, QPoint(from.x() % tile.x(), from.y() % tile.y()));
+        });
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e)

@@ -238,13 +238,15 @@ const QImage& PixelView::shown(const QRect& r)
     // One new picture since the last one drawn, all else the same: only around what changed.
     StyledKey one_later = m_shown_key;
     ++one_later.serial;
-    const bool part = m_material && one_later == key;
+    const bool part = one_later == key;
     const QRect only = part ? _view_rect_of(m_tex->changed(), r).translated(-r.topLeft()) : QRect();
     m_shown_key = key;
     if (part && only.isEmpty())
         return m_shown;
-    if (!m_material || !StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown, only))
-        _enlarge_picture(r.size());
+    if (!m_material)
+        _enlarge_picture(r.size(), only);
+    else if (!StyleRenderer::get().render(*m_material, *m_tex, r.size(), crop_region(), m_shown, only))
+        _enlarge_picture(r.size(), {});
     return m_shown;
 }
 
@@ -264,14 +266,17 @@ QRect PixelView::_view_rect_of(const QRect& texels, const QRect& r) const
     return QRect(x0, y0, x1 - x0, y1 - y0) & r;
 }
 
-void PixelView::_enlarge_picture(QSize size)
+void PixelView::_enlarge_picture(QSize size, const QRect& only)
 {
-    // The buffer is kept from one picture to the next; only its declared format changes.
-    if (m_shown.size() != size || m_shown.depth() != 32)
+    // The buffer is kept from one picture to the next; only its declared format changes, and a
+    // part of it is drawn again only while that format stays.
+    const QImage::Format format = m_tex->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const bool kept = m_shown.size() == size && m_shown.depth() == 32;
+    const QRect area = kept && m_shown.format() == format && !only.isEmpty() ? only : QRect(QPoint(0, 0), size);
+    if (!kept)
         m_shown = QImage(size, QImage::Format_ARGB32_Premultiplied);
     else
         m_shown.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    m_shown.fill(Qt::transparent);
     const QImage& picture = m_tex->qimage();
     QRectF region = crop_region();
     QRectF source(region.x() * picture.width(), region.y() * picture.height(), region.width() * picture.width(),
@@ -279,11 +284,17 @@ void PixelView::_enlarge_picture(QSize size)
     {
         QPainter p(&m_shown);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+        // The whole enlargement clipped to a band samples each pixel as the whole one would.
+        in_bands(area, [&](const QRect& band) {
+            p.setClipRect(band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(band, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+        });
     }
     // Without alpha it is copied onto the window, not blended.
-    if (m_tex->opaque())
-        m_shown.reinterpretAsFormat(QImage::Format_RGB32);
+    m_shown.reinterpretAsFormat(format);
 }
 
 void PixelView::update_picture()

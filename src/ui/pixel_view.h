@@ -75,7 +75,8 @@ private:
     // The picture as it is drawn at r: through the material, or enlarged when there is none;
     // made again only when something it depends on changed, so that a repaint is a plain copy.
     const QImage& shown(const QRect& r);
-    void _enlarge_picture(QSize size);
+    // Only the part only of it when that is not empty and the picture before was enlarged alike.
+    void _enlarge_picture(QSize size, const QRect& only);
     // The view's pixels, within r, that show the texels in texels or read them.
     QRect _view_rect_of(const QRect& texels, const QRect& r) const;
     QRectF crop_region() const;

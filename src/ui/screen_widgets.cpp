@@ -54,7 +54,7 @@ void ShadowText::set_text(const QString& text)
     m_text = text;
     if (wider)
         updateGeometry();
-    update();
+    _changed();
 }
 
 void ShadowText::set_pixel_size(int px)
@@ -63,7 +63,7 @@ void ShadowText::set_pixel_size(int px)
         return;
     m_font.setPixelSize(px);
     updateGeometry();
-    update();
+    _changed();
 }
 
 void ShadowText::set_color(const QColor& c)
@@ -71,13 +71,13 @@ void ShadowText::set_color(const QColor& c)
     if (c == m_color)
         return;
     m_color = c;
-    update();
+    _changed();
 }
 
 void ShadowText::set_shadow(const QColor& c)
 {
     m_shadow = c;
-    update();
+    _changed();
 }
 
 void ShadowText::set_opacity(double opacity)
@@ -85,7 +85,7 @@ void ShadowText::set_opacity(double opacity)
     if (opacity == m_opacity)
         return;
     m_opacity = opacity;
-    update();
+    _changed();
 }
 
 void ShadowText::set_scale(double scale)
@@ -93,7 +93,7 @@ void ShadowText::set_scale(double scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
-    update();
+    _changed();
 }
 
 QSize ShadowText::sizeHint() const
@@ -102,22 +102,54 @@ QSize ShadowText::sizeHint() const
     return { fm.horizontalAdvance(m_text) + SHADOW_OFFSET, fm.height() + SHADOW_OFFSET };
 }
 
+void ShadowText::_changed()
+{
+    m_layers_drawn = false;
+    update();
+}
+
+void ShadowText::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_layers_drawn = false;
+}
+
+void ShadowText::_draw_layers()
+{
+    QRect box = rect().adjusted(0, 0, -SHADOW_OFFSET, -SHADOW_OFFSET);
+    auto draw = [&](QImage& layer, const QColor& color, QPoint offset) {
+        if (layer.size() != size())
+            layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter p(&layer);
+        p.setFont(m_font);
+        p.setOpacity(m_opacity);
+        QPointF c = QRectF(rect()).center();
+        p.translate(c);
+        p.scale(m_scale, m_scale);
+        p.translate(-c);
+        p.setPen(color);
+        p.drawText(box.translated(offset), int(m_align | Qt::AlignVCenter), m_text);
+    };
+    if (m_shadow.alpha() > 0)
+        draw(m_shadow_layer, m_shadow, QPoint(SHADOW_OFFSET, SHADOW_OFFSET));
+    draw(m_text_layer, m_color, QPoint(0, 0));
+    m_layers_drawn = true;
+}
+
 void ShadowText::paintEvent(QPaintEvent*)
 {
+    // Each layer holds what drawing it onto transparent pixels gives, the colour times the glyphs'
+    // coverage, so laying it over the window blends each pixel exactly as drawing it there would.
+    if (!m_layers_drawn)
+        _draw_layers();
     QPainter p(this);
-    p.setFont(m_font);
-    p.setOpacity(m_opacity);
-    QPointF c = QRectF(rect()).center();
-    p.translate(c);
-    p.scale(m_scale, m_scale);
-    p.translate(-c);
-    QRect box = rect().adjusted(0, 0, -SHADOW_OFFSET, -SHADOW_OFFSET);
-    if (m_shadow.alpha() > 0) {
-        p.setPen(m_shadow);
-        p.drawText(box.translated(SHADOW_OFFSET, SHADOW_OFFSET), int(m_align | Qt::AlignVCenter), m_text);
-    }
-    p.setPen(m_color);
-    p.drawText(box, int(m_align | Qt::AlignVCenter), m_text);
+    auto lay = [&](const QImage& layer) {
+        in_bands(rect(), [&](const QRect& band) { p.drawImage(band.topLeft(), layer, band); });
+    };
+    if (m_shadow.alpha() > 0)
+        lay(m_shadow_layer);
+    lay(m_text_layer);
 }
 
 SpriteLabel::SpriteLabel(QSize at_least, QWidget* parent)

@@ -30,8 +30,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void _changed();
+    // The shadow and the text, each drawn once onto transparent pixels of the widget's size and
+    // laid onto the window at every repaint: the glyphs are not filled again each time the
+    // pattern behind them moves.
+    void _draw_layers();
+
     Qt::Alignment m_align;
     QString m_text;
     QFont m_font;
@@ -39,6 +46,9 @@ private:
     QColor m_shadow { 0, 0, 0, 0 };
     double m_opacity = 1.0;
     double m_scale = 1.0;
+    QImage m_shadow_layer;
+    QImage m_text_layer;
+    bool m_layers_drawn = false;
 };
 
 // An image enlarged to fit, its proportions kept and its pixels sharp, centred and lifted by a
