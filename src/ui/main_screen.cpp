@@ -263,15 +263,14 @@ void MainScreen::fade_from_current()
 
 void MainScreen::show_picture(const Image& picture)
 {
-    if (!m_tex.set_image(picture))
-        return;
-    m_view->update_picture();
+    const bool fresh = m_tex.set_image(picture);
+    m_view->update_picture(fresh);
     if (m_side->shown())
         for (PixelView* preview : m_side->style_picker()->previews())
-            preview->update_picture();
+            preview->update_picture(fresh);
     if (m_dialog->shown())
         for (PixelView* preview : m_dialog->style_picker()->previews())
-            preview->update_picture();
+            preview->update_picture(fresh);
 }
 
 void MainScreen::sync_controls()
@@ -392,7 +391,9 @@ void MainScreen::_update_pattern()
     if (origin == m_tile_origin)
         return;
     m_tile_origin = origin;
-    update();
+    // Where the picture lies opaque over it the pattern is never seen, nor is the picture to be
+    // drawn again for it.
+    update(QRegion(rect()).subtracted(_opaque_picture()));
 }
 
 void MainScreen::_make_pattern_row()
@@ -443,6 +444,11 @@ void MainScreen::_update_banner()
 
 // --- window ---
 
+QRect MainScreen::_opaque_picture() const
+{
+    return m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0)));
+}
+
 void MainScreen::paintEvent(QPaintEvent* e)
 {
     // Shown again: back to the display's rate.
@@ -452,7 +458,7 @@ void MainScreen::paintEvent(QPaintEvent* e)
     // by band: clipped to the whole region, one band of the painter's work would be too many
     // pieces to stay on this thread.
     QPainter p(this);
-    const QRegion todo = e->region().subtracted(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0))));
+    const QRegion todo = e->region().subtracted(_opaque_picture());
     const QPoint tile(m_tile.width(), m_tile.height());
     for (const QRect& rect : todo)
         in_bands(rect, [&](const QRect& band) {

@@ -211,7 +211,7 @@ void PixelView::step(double delta)
         update();
     }
     m_clock += delta;
-    if (m_style == "tele" && m_material)
+    if (_flickers())
         m_material->time = float(m_clock);
 }
 
@@ -297,18 +297,28 @@ void PixelView::_enlarge_picture(QSize size, const QRect& only)
     m_shown.reinterpretAsFormat(format);
 }
 
-void PixelView::update_picture()
-{
-    if (m_tex && !m_tex->empty())
-        update(_view_rect_of(m_tex->changed(), draw_rect_for()));
-}
-
-void PixelView::paintEvent(QPaintEvent*)
+void PixelView::update_picture(bool fresh)
 {
     if (!m_tex || m_tex->empty())
         return;
+    if (_flickers())
+        update(draw_rect_for());
+    else if (fresh)
+        update(_view_rect_of(m_tex->changed(), draw_rect_for()));
+}
+
+bool PixelView::_flickers() const
+{
+    return m_style == "tele" && m_material;
+}
+
+void PixelView::paintEvent(QPaintEvent* e)
+{
+    if (!m_tex || m_tex->empty())
+        return;
+    // Around the picture the view is transparent: a repaint there has nothing to draw.
     QRect r = draw_rect_for();
-    if (r.isEmpty())
+    if (!e->region().intersects(r))
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -46,8 +46,9 @@ public:
     QRect opaque_rect() const;
     // Once a frame: the swell, the fade and the clock of "tele".
     void step(double delta);
-    // The shared picture changed: only the picture's own rectangle needs painting again.
-    void update_picture();
+    // The owner rendered the shared picture, a fresh one or the same again: what changed needs
+    // painting again, and all of it in a style that flickers over time.
+    void update_picture(bool fresh);
 
 signals:
     void pressed();
@@ -80,6 +81,8 @@ private:
     // The view's pixels, within r, that show the texels in texels or read them.
     QRect _view_rect_of(const QRect& texels, const QRect& r) const;
     QRectF crop_region() const;
+    // "tele" flickers by the frames' clock.
+    bool _flickers() const;
 
     PictureTexture* m_tex = nullptr;
     std::string m_style = "pixel";

@@ -148,7 +148,7 @@ bool StylePrograms::ready(std::string_view id)
 
 QString StylePrograms::log(std::string_view id)
 {
-    auto it = shaders().find(id);
+    auto it = shaders().find(std::string(id) + "|shade");
     return it == shaders().end() ? QString() : it->second.log;
 }
 

@@ -48,3 +48,36 @@ TEST(Screenshot, AFinishedRunShowsTheBannerTheBlinkingZeroAndTheFinishedPicture)
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(s.find<QLabel>("sub_label")->text().isEmpty(), false);
 }
+
+// The window repaints only what changed; what the X server shows must stay what painting the
+// whole window afresh shows, while the pattern drifts, the picture changes, swells and pauses.
+TEST(Screenshot, TheScreenShowsWhatAFreshPaintingOfTheWholeWindowShows)
+{
+    // ("tele" is left out: a fresh painting shows its flicker at a later moment.)
+    for (const char* style : { "pixel", "craie", "perles" }) {
+        Cfg cfg;
+        cfg.style = style;
+        cfg.duration = 600;
+        ShownScreen s({ 800, 600 }, cfg);
+        auto expect_fresh = [&](const char* when) {
+            const QImage shown = s.shot(std::string("repaints-") + style + "-" + when);
+            const QImage fresh = s.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.size(), fresh.size());
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing += shown.pixel(x, y) != fresh.pixel(x, y);
+            EXPECT_EQ(differing, 0) << style << ", " << when;
+        };
+        s.run(1.3);
+        expect_fresh("ready");
+        s.key(Qt::Key_Space);
+        s.run(0.2);
+        expect_fresh("swelling");
+        s.run(1.5);
+        expect_fresh("running");
+        s.key(Qt::Key_Space);
+        s.run(0.7);
+        expect_fresh("paused");
+    }
+}
