@@ -226,8 +226,11 @@ QWidget* MainScreen::_build_column()
         m_logic.reset();
     });
     connect(plus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(1); });
-    for (QPushButton* b : { minus, m_play_btn, reset, plus })
+    for (QPushButton* b : { minus, m_play_btn, reset, plus }) {
         buttons->addWidget(b);
+        // Its box covers it whole with opaque colours: nothing behind it needs painting.
+        b->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     rows->addWidget(m_btn_row, 0, Qt::AlignHCenter);
     return column;
 }
@@ -391,9 +394,9 @@ void MainScreen::_update_pattern()
     if (origin == m_tile_origin)
         return;
     m_tile_origin = origin;
-    // Where the picture lies opaque over it the pattern is never seen, nor is the picture to be
-    // drawn again for it.
-    update(QRegion(rect()).subtracted(_opaque_picture()));
+    // Where the picture or a button lies opaque over it the pattern is never seen, nor are they
+    // to be drawn again for it.
+    update(QRegion(rect()).subtracted(_covered()));
 }
 
 void MainScreen::_make_pattern_row()
@@ -444,9 +447,13 @@ void MainScreen::_update_banner()
 
 // --- window ---
 
-QRect MainScreen::_opaque_picture() const
+QRegion MainScreen::_covered() const
 {
-    return m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0)));
+    QRegion covered(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0))));
+    for (const IconButton& b : m_icon_buttons)
+        if (b.button->isVisible() && b.button->testAttribute(Qt::WA_OpaquePaintEvent))
+            covered += QRect(b.button->mapTo(this, QPoint(0, 0)), b.button->size());
+    return covered;
 }
 
 void MainScreen::paintEvent(QPaintEvent* e)
@@ -458,7 +465,7 @@ void MainScreen::paintEvent(QPaintEvent* e)
     // by band: clipped to the whole region, one band of the painter's work would be too many
     // pieces to stay on this thread.
     QPainter p(this);
-    const QRegion todo = e->region().subtracted(_opaque_picture());
+    const QRegion todo = e->region().subtracted(_covered());
     const QPoint tile(m_tile.width(), m_tile.height());
     for (const QRect& rect : todo)
         in_bands(rect, [&](const QRect& band) {

@@ -83,8 +83,8 @@ private:
     void _update_logo();
     void _update_banner();
     void _update_pattern();
-    // Where the picture covers the window with opaque pixels, in the window's coordinates.
-    QRect _opaque_picture() const;
+    // Where the picture and the buttons cover the window with opaque pixels, in its coordinates.
+    QRegion _covered() const;
     void _make_pattern_row();
     void _tick();
 
