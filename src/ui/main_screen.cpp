@@ -171,9 +171,6 @@ QWidget* MainScreen::_build_column()
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_settings_btn = _icon_button("gear", 3, QStringLiteral("Réglages"));
     m_settings_btn->setObjectName(QStringLiteral("settings_btn"));
-    m_settings_opacity = new QGraphicsOpacityEffect(m_settings_btn);
-    m_settings_opacity->setOpacity(1.0);
-    m_settings_btn->setGraphicsEffect(m_settings_opacity);
     top->addWidget(m_logo);
     top->addWidget(m_title, 1);
     // Square in its corner, also when the logo and the title are hidden.
@@ -336,7 +333,15 @@ void MainScreen::apply_layout()
     m_title->setVisible(!bare);
     m_btn_row->setVisible(!bare);
     m_sub->setVisible(!bare);
-    m_settings_opacity->setOpacity(bare ? 0.35 : 1.0);
+    // Faded in "epure"; else a plain box of opaque colours, like the other buttons.
+    if (bare && !m_settings_btn->graphicsEffect()) {
+        auto* fade = new QGraphicsOpacityEffect(m_settings_btn);
+        fade->setOpacity(0.35);
+        m_settings_btn->setGraphicsEffect(fade);
+    } else if (!bare) {
+        m_settings_btn->setGraphicsEffect(nullptr);
+    }
+    m_settings_btn->setAttribute(Qt::WA_OpaquePaintEvent, !bare);
     _on_resized();
 }
 

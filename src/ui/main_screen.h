@@ -17,7 +17,6 @@
 
 class Banner;
 class PixelView;
-class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class SettingsDialog;
@@ -105,7 +104,6 @@ private:
     std::string m_logo_variant;
     ShadowText* m_title = nullptr;
     QPushButton* m_settings_btn = nullptr;
-    QGraphicsOpacityEffect* m_settings_opacity = nullptr;
     PixelView* m_view = nullptr;
     StepChips* m_steps = nullptr;
     ShadowText* m_time = nullptr;

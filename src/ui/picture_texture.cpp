@@ -1,29 +1,48 @@
 #include "ui/picture_texture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-// The bounding box of the texels that differ between two pictures of one size.
-QRect changed_texels(const Image& before, const Image& after)
+// Changes are gathered by tiles of this many texels a side: a few rectangles around the parts
+// that moved, rather than one box from the first of them to the last.
+constexpr int TILE = 16;
+
+// The tiles in which two pictures of one size differ, row of tiles by row of tiles, each run of
+// neighbouring tiles one rectangle.
+QRegion changed_texels(const Image& before, const Image& after)
 {
-    const size_t row = size_t(after.width()) * 4;
-    QRect box;
-    for (int y = 0; y < after.height(); ++y) {
-        const uint8_t* a = before.data().data() + y * row;
-        const uint8_t* b = after.data().data() + y * row;
-        if (std::memcmp(a, b, row) == 0)
-            continue;
-        auto same = [&](int x) { return std::memcmp(a + 4 * x, b + 4 * x, 4) == 0; };
-        int x0 = 0;
-        while (same(x0))
-            ++x0;
-        int x1 = after.width() - 1;
-        while (same(x1))
-            --x1;
-        box |= QRect(x0, y, x1 - x0 + 1, 1);
+    const int w = after.width(), h = after.height();
+    const size_t row = size_t(w) * 4;
+    const int tiles_x = (w + TILE - 1) / TILE;
+    QRegion changed;
+    std::vector<bool> marked(static_cast<size_t>(tiles_x));
+    for (int ty = 0; ty * TILE < h; ++ty) {
+        std::fill(marked.begin(), marked.end(), false);
+        for (int y = ty * TILE; y < std::min(h, (ty + 1) * TILE); ++y) {
+            const uint8_t* a = before.data().data() + y * row;
+            const uint8_t* b = after.data().data() + y * row;
+            for (int tx = 0; tx < tiles_x; ++tx) {
+                const int x0 = tx * TILE, len = std::min(TILE, w - x0);
+                if (!marked[size_t(tx)] && std::memcmp(a + 4 * x0, b + 4 * x0, size_t(len) * 4) != 0)
+                    marked[size_t(tx)] = true;
+            }
+        }
+        for (int tx = 0; tx < tiles_x;) {
+            if (!marked[size_t(tx)]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < tiles_x && marked[size_t(tx)])
+                ++tx;
+            changed += QRect(first * TILE, ty * TILE, std::min(w, tx * TILE) - first * TILE,
+                std::min(h, (ty + 1) * TILE) - ty * TILE);
+        }
     }
-    return box;
+    return changed;
 }
 
 } // namespace
@@ -33,7 +52,7 @@ bool PictureTexture::set_image(const Image& image)
     if (image == m_image)
         return false;
     const QSize size(image.width(), image.height());
-    m_changed = size == this->size() ? changed_texels(m_image, image) : QRect(QPoint(0, 0), size);
+    m_changed = size == this->size() ? changed_texels(m_image, image) : QRegion(QRect(QPoint(0, 0), size));
     m_image = image;
     if (m_qimage.size() != size)
         m_qimage = QImage(size, QImage::Format_RGBA8888);

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QOpenGLExtraFunctions>
-#include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 
@@ -20,9 +20,9 @@ public:
     // Grows at every new picture.
     uint64_t serial() const { return m_serial; }
     bool empty() const { return m_image.empty(); }
-    // The texels in which the picture differs from the one before it: all of them after a change
-    // of size.
-    QRect changed() const { return m_changed; }
+    // The texels in which the picture differs from the one before it, as a few rectangles around
+    // them: all of them after a change of size.
+    const QRegion& changed() const { return m_changed; }
     // No pixel of the picture lets anything behind it show.
     bool opaque() const { return m_opaque; }
     QSize size() const { return { m_image.width(), m_image.height() }; }
@@ -35,7 +35,7 @@ private:
     QImage m_qimage;
     uint64_t m_serial = 0;
     bool m_opaque = false;
-    QRect m_changed;
+    QRegion m_changed;
     uint64_t m_uploaded = 0;
     GLuint m_id = 0;
     QSize m_allocated;

@@ -239,7 +239,7 @@ const QImage& PixelView::shown(const QRect& r)
     StyledKey one_later = m_shown_key;
     ++one_later.serial;
     const bool part = one_later == key;
-    const QRect only = part ? _view_rect_of(m_tex->changed(), r).translated(-r.topLeft()) : QRect();
+    const QRegion only = part ? _view_region_of(m_tex->changed(), r).translated(-r.topLeft()) : QRegion();
     m_shown_key = key;
     if (part && only.isEmpty())
         return m_shown;
@@ -250,29 +250,32 @@ const QImage& PixelView::shown(const QRect& r)
     return m_shown;
 }
 
-QRect PixelView::_view_rect_of(const QRect& texels, const QRect& r) const
+QRegion PixelView::_view_region_of(const QRegion& texels, const QRect& r) const
 {
-    if (texels.isEmpty())
-        return {};
     const int reach = StylePrograms::reach(m_style);
     const QRectF region = crop_region();
     const QSize ts = m_tex->size();
     auto x_of = [&](int tx) { return r.x() + (double(tx) / ts.width() - region.x()) / region.width() * r.width(); };
     auto y_of = [&](int ty) { return r.y() + (double(ty) / ts.height() - region.y()) / region.height() * r.height(); };
-    const int x0 = int(std::floor(x_of(texels.left() - reach)));
-    const int y0 = int(std::floor(y_of(texels.top() - reach)));
-    const int x1 = int(std::ceil(x_of(texels.right() + 1 + reach)));
-    const int y1 = int(std::ceil(y_of(texels.bottom() + 1 + reach)));
-    return QRect(x0, y0, x1 - x0, y1 - y0) & r;
+    QRegion shown;
+    for (const QRect& t : texels) {
+        const int x0 = int(std::floor(x_of(t.left() - reach)));
+        const int y0 = int(std::floor(y_of(t.top() - reach)));
+        const int x1 = int(std::ceil(x_of(t.right() + 1 + reach)));
+        const int y1 = int(std::ceil(y_of(t.bottom() + 1 + reach)));
+        shown += QRect(x0, y0, x1 - x0, y1 - y0) & r;
+    }
+    return shown;
 }
 
-void PixelView::_enlarge_picture(QSize size, const QRect& only)
+void PixelView::_enlarge_picture(QSize size, const QRegion& only)
 {
     // The buffer is kept from one picture to the next; only its declared format changes, and a
     // part of it is drawn again only while that format stays.
     const QImage::Format format = m_tex->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     const bool kept = m_shown.size() == size && m_shown.depth() == 32;
-    const QRect area = kept && m_shown.format() == format && !only.isEmpty() ? only : QRect(QPoint(0, 0), size);
+    const QRegion area
+        = kept && m_shown.format() == format && !only.isEmpty() ? only : QRegion(QRect(QPoint(0, 0), size));
     if (!kept)
         m_shown = QImage(size, QImage::Format_ARGB32_Premultiplied);
     else
@@ -285,13 +288,14 @@ void PixelView::_enlarge_picture(QSize size, const QRect& only)
         QPainter p(&m_shown);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // The whole enlargement clipped to a band samples each pixel as the whole one would.
-        in_bands(area, [&](const QRect& band) {
-            p.setClipRect(band);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(band, Qt::transparent);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
-        });
+        for (const QRect& part : area)
+            in_bands(part, [&](const QRect& band) {
+                p.setClipRect(band);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.fillRect(band, Qt::transparent);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+            });
     }
     // Without alpha it is copied onto the window, not blended.
     m_shown.reinterpretAsFormat(format);
@@ -304,7 +308,7 @@ void PixelView::update_picture(bool fresh)
     if (_flickers())
         update(draw_rect_for());
     else if (fresh)
-        update(_view_rect_of(m_tex->changed(), draw_rect_for()));
+        update(_view_region_of(m_tex->changed(), draw_rect_for()));
 }
 
 bool PixelView::_flickers() const

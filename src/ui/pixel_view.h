@@ -77,9 +77,9 @@ private:
     // made again only when something it depends on changed, so that a repaint is a plain copy.
     const QImage& shown(const QRect& r);
     // Only the part only of it when that is not empty and the picture before was enlarged alike.
-    void _enlarge_picture(QSize size, const QRect& only);
+    void _enlarge_picture(QSize size, const QRegion& only);
     // The view's pixels, within r, that show the texels in texels or read them.
-    QRect _view_rect_of(const QRect& texels, const QRect& r) const;
+    QRegion _view_region_of(const QRegion& texels, const QRect& r) const;
     QRectF crop_region() const;
     // "tele" flickers by the frames' clock.
     bool _flickers() const;

@@ -158,7 +158,7 @@ void StyleRenderer::_draw_field(StyleMaterial& material, Field& f)
 }
 
 bool StyleRenderer::render(
-    StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out, const QRect& only)
+    StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out, const QRegion& only)
 {
     if (size.isEmpty() || picture.empty() || !make_current() || !material.program())
         return false;
@@ -182,23 +182,25 @@ bool StyleRenderer::render(
     if (drawn) {
         // Every program writes opaque pixels; read back in the window's own layout, they are
         // copied onto it as they are.
-        const QRect part = out.size() == size && !only.isEmpty() ? only & QRect(QPoint(0, 0), size) : QRect();
+        const QRect whole(QPoint(0, 0), size);
+        const QRegion parts = out.size() == size && !only.isEmpty() ? only & whole : QRegion(whole);
         if (out.size() != size || out.depth() != 32)
             out = QImage(size, QImage::Format_RGB32);
         else
             out.reinterpretAsFormat(QImage::Format_RGB32);
-        const QRect drawn_part = part.isEmpty() ? QRect(QPoint(0, 0), size) : part;
-        if (!part.isEmpty()) {
-            m_gl->glEnable(GL_SCISSOR_TEST);
-            m_gl->glScissor(part.x(), part.y(), part.width(), part.height());
-        }
+        // Every part is drawn before the first is read back, which waits for them all.
         QOpenGLVertexArrayObject::Binder bound(&m_vao);
-        m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        m_gl->glEnable(GL_SCISSOR_TEST);
+        for (const QRect& part : parts) {
+            m_gl->glScissor(part.x(), part.y(), part.width(), part.height());
+            m_gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
         m_gl->glDisable(GL_SCISSOR_TEST);
         m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
         m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, size.width());
-        m_gl->glReadPixels(drawn_part.x(), drawn_part.y(), drawn_part.width(), drawn_part.height(), GL_BGRA,
-            GL_UNSIGNED_BYTE, out.scanLine(drawn_part.y()) + 4 * drawn_part.x());
+        for (const QRect& part : parts)
+            m_gl->glReadPixels(part.x(), part.y(), part.width(), part.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                out.scanLine(part.y()) + 4 * part.x());
         m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     }
     fbo.release();

@@ -8,6 +8,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLVertexArrayObject>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     // only that part of out when only is not empty; false, out left as it was, when nothing
     // could be drawn.
     bool render(StyleMaterial& material, PictureTexture& picture, QSize size, const QRectF& uv, QImage& out,
-        const QRect& only = {});
+        const QRegion& only = {});
 
 private:
     StyleRenderer();

@@ -165,8 +165,8 @@ TEST(MainScreen, LayoutsShowAndHideWhatTheyList)
         EXPECT_EQ(s.find<QWidget>("sub_label")->isVisible(), c.subtitle);
         auto* settings = s.find<QPushButton>("settings_btn");
         EXPECT_TRUE(settings->isVisible());
-        EXPECT_DOUBLE_EQ(
-            qobject_cast<QGraphicsOpacityEffect*>(settings->graphicsEffect())->opacity(), c.settings_opacity);
+        auto* fade = qobject_cast<QGraphicsOpacityEffect*>(settings->graphicsEffect());
+        EXPECT_DOUBLE_EQ(fade ? fade->opacity() : 1.0, c.settings_opacity);
     }
 }
 

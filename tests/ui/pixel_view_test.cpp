@@ -176,3 +176,46 @@ TEST(PixelView, APreviewLetsThePointerThrough)
     EXPECT_EQ(parent.presses, 1);
     EXPECT_EQ(pressed.count(), 0);
 }
+
+// A new picture is drawn again only around the texels that changed, as far as each style reads
+// them; what shows must be what drawing the whole new picture shows.
+TEST(PixelView, ANewPictureDrawnAgainAroundWhatChangedShowsAsAWholeDrawingOfIt)
+{
+    Image before(144, 144);
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 144; ++x)
+            before.set_pixel(x, y,
+                Color::hex((x / 6 + y / 4) % 3 == 0 ? "3d7be0"
+                        : (x * y) % 7 == 0          ? "f5c542"
+                                                    : "4caf50"));
+    Image after = before;
+    after.fill_rect({ 5, 5, 3, 3 }, Color::hex("e8433f"));
+    after.fill_rect({ 130, 120, 4, 2 }, Color::hex("e8433f"));
+
+    PictureTexture tex;
+    tex.set_image(before);
+    tex.set_image(after);
+    // Two small rectangles around the two changes, not one box from the first to the second.
+    EXPECT_EQ(tex.changed().rectCount(), 2);
+    int area = 0;
+    for (const QRect& r : tex.changed())
+        area += r.width() * r.height();
+    EXPECT_LE(area, 2 * 16 * 16);
+    EXPECT_TRUE(tex.changed().contains(QRect(5, 5, 3, 3)));
+    EXPECT_TRUE(tex.changed().contains(QRect(130, 120, 4, 2)));
+
+    for (const char* style : { "pixel", "lisse", "pate", "craie", "perles" }) {
+        SCOPED_TRACE(style);
+        ShownView changed(600, 600, style, true);
+        changed.tex.set_image(before);
+        changed.view->update_picture(true);
+        (void)changed.grab();
+        changed.tex.set_image(after);
+        changed.view->update_picture(true);
+        // Every tile differs from the fixture's plain picture: all of it is drawn.
+        ShownView whole(600, 600, style, true);
+        whole.tex.set_image(after);
+        whole.view->update_picture(true);
+        EXPECT_EQ(changed.grab(), whole.grab());
+    }
+}
