@@ -8,7 +8,7 @@ namespace {
 
 // Changes are gathered by tiles of this many texels a side: a few rectangles around the parts
 // that moved, rather than one box from the first of them to the last.
-constexpr int TILE = 16;
+constexpr int TILE = 8;
 
 // The tiles in which two pictures of one size differ, row of tiles by row of tiles, each run of
 // neighbouring tiles one rectangle.
