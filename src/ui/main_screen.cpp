@@ -210,12 +210,12 @@ QWidget* MainScreen::_build_column()
     auto* buttons = new QHBoxLayout(m_btn_row);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(14);
-    QPushButton* minus = _icon_button("minus", 3, QStringLiteral("Une minute de moins"), QStringLiteral(" 1 min"));
+    BoxButton* minus = _icon_button("minus", 3, QStringLiteral("Une minute de moins"), QStringLiteral(" 1 min"));
     m_play_btn = _icon_button("play", 4, QStringLiteral("Démarrer / pause (Espace)"));
     m_play_btn->setObjectName(QStringLiteral("play_btn"));
     m_play_btn->setMinimumSize(130, 76);
-    QPushButton* reset = _icon_button("reset", 4, QStringLiteral("Recommencer (R)"));
-    QPushButton* plus = _icon_button("plus", 3, QStringLiteral("Une minute de plus"), QStringLiteral(" 1 min"));
+    BoxButton* reset = _icon_button("reset", 4, QStringLiteral("Recommencer (R)"));
+    BoxButton* plus = _icon_button("plus", 3, QStringLiteral("Une minute de plus"), QStringLiteral(" 1 min"));
     connect(minus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(-1); });
     connect(m_play_btn, &QPushButton::clicked, this, [this] { m_logic.toggle_run(); });
     connect(reset, &QPushButton::clicked, this, [this] {
@@ -223,18 +223,15 @@ QWidget* MainScreen::_build_column()
         m_logic.reset();
     });
     connect(plus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(1); });
-    for (QPushButton* b : { minus, m_play_btn, reset, plus }) {
+    for (BoxButton* b : { minus, m_play_btn, reset, plus })
         buttons->addWidget(b);
-        // Its box covers it whole with opaque colours: nothing behind it needs painting.
-        b->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
     rows->addWidget(m_btn_row, 0, Qt::AlignHCenter);
     return column;
 }
 
-QPushButton* MainScreen::_icon_button(const std::string& icon, int scale, const QString& tip, const QString& text)
+BoxButton* MainScreen::_icon_button(const std::string& icon, int scale, const QString& tip, const QString& text)
 {
-    auto* b = new QPushButton(text);
+    auto* b = new BoxButton(text);
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumSize(76, 76);
@@ -341,7 +338,7 @@ void MainScreen::apply_layout()
     } else if (!bare) {
         m_settings_btn->setGraphicsEffect(nullptr);
     }
-    m_settings_btn->setAttribute(Qt::WA_OpaquePaintEvent, !bare);
+    m_settings_btn->set_opaque(!bare);
     _on_resized();
 }
 
@@ -469,8 +466,10 @@ void MainScreen::paintEvent(QPaintEvent* e)
     // left. Each rectangle of what needs painting is copied from the row of tiles by itself, band
     // by band: clipped to the whole region, one band of the painter's work would be too many
     // pieces to stay on this thread.
-    QPainter p(this);
     const QRegion todo = e->region().subtracted(_covered());
+    if (todo.isEmpty())
+        return;
+    QPainter p(this);
     const QPoint tile(m_tile.width(), m_tile.height());
     for (const QRect& rect : todo)
         in_bands(rect, [&](const QRect& band) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Banner;
+class BoxButton;
 class PixelView;
 class QLabel;
 class QPushButton;
@@ -74,7 +75,7 @@ private:
 
     void _build_ui();
     QWidget* _build_column();
-    QPushButton* _icon_button(const std::string& icon, int scale, const QString& tip, const QString& text = {});
+    BoxButton* _icon_button(const std::string& icon, int scale, const QString& tip, const QString& text = {});
     void _on_resized();
     // The side panel shows in the layout "libre" when the window has room for it.
     void _show_side();
@@ -103,17 +104,17 @@ private:
     SpriteLabel* m_logo = nullptr;
     std::string m_logo_variant;
     ShadowText* m_title = nullptr;
-    QPushButton* m_settings_btn = nullptr;
+    BoxButton* m_settings_btn = nullptr;
     PixelView* m_view = nullptr;
     StepChips* m_steps = nullptr;
     ShadowText* m_time = nullptr;
     QLabel* m_sub = nullptr;
     QWidget* m_btn_row = nullptr;
-    QPushButton* m_play_btn = nullptr;
+    BoxButton* m_play_btn = nullptr;
     QLabel* m_version = nullptr;
     Banner* m_banner = nullptr;
     struct IconButton {
-        QPushButton* button;
+        BoxButton* button;
         std::string icon;
         int scale;
     };

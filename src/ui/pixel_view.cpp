@@ -322,13 +322,15 @@ void PixelView::paintEvent(QPaintEvent* e)
         return;
     // Around the picture the view is transparent: a repaint there has nothing to draw.
     QRect r = draw_rect_for();
-    if (!e->region().intersects(r))
+    const QRegion todo = e->region().intersected(r);
+    if (todo.isEmpty())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     int u = frame_unit(r);
     const QImage& picture = shown(r);
-    in_bands(r, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
+    for (const QRect& rect : todo)
+        in_bands(rect, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
     if (!m_old.isNull() && m_fade > 0) {
         p.setOpacity(1 - std::pow(1 - m_fade, 1 / 0.6));
         p.drawImage(QRectF(r), m_old, QRectF(m_old.rect()));

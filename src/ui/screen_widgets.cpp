@@ -3,6 +3,7 @@
 #include "art/numeric.h"
 #include "ui/art_images.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -36,6 +37,20 @@ QFont pixel_font(int px)
     QFont f(font_family());
     f.setPixelSize(px);
     return f;
+}
+
+void BoxButton::set_opaque(bool opaque)
+{
+    m_opaque = opaque;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+bool BoxButton::event(QEvent* e)
+{
+    const bool handled = QPushButton::event(e);
+    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
+    return handled;
 }
 
 ShadowText::ShadowText(Qt::Alignment align, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -66,6 +67,23 @@ protected:
 private:
     QImage m_image;
     int m_lift = 0;
+};
+
+// A push button whose style draws it as a box of opaque colours, all of it, so that nothing behind
+// it is painted. The style sheet's polish forgets that for any box with padding; the button says
+// it again after each polish.
+class BoxButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    // Off while something, such as a fading effect, lets what is behind show through.
+    void set_opaque(bool opaque);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    bool m_opaque = true;
 };
 
 // The end banner: a box in the accent colour with a shadowed white text, grown, turned and moved

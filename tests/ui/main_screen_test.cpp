@@ -206,6 +206,33 @@ TEST(MainScreen, NightTurnsTheScreenDarkAtOnceAndTheDigitsOnTheNextFrame)
     EXPECT_EQ(time->color(), QColor(0xf3, 0xec, 0xff));
 }
 
+// The buttons are opaque boxes: the pattern drifting behind them leaves them alone, also after a
+// new palette has polished them again.
+TEST(MainScreen, ThePatternDriftsWithoutRepaintingTheButtons)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    ShownScreen s;
+    const QList<QPushButton*> buttons = s.find<QWidget>("play_btn")->parentWidget()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (bool night : { false, true }) {
+        SCOPED_TRACE(night ? "night" : "day");
+        s.logic()._on_check(night, "night");
+        s.run(0.2);
+        PaintCount count;
+        for (QPushButton* b : buttons)
+            b->installEventFilter(&count);
+        s.run(1);
+        EXPECT_EQ(count.paints, 0);
+    }
+}
+
 TEST(MainScreen, TheBannerGrowsInAtTheEndButNeverInEpure)
 {
     for (const char* layout : { "classique", "epure" }) {
