@@ -260,12 +260,15 @@ void TimerLogic::_redraw()
 void TimerLogic::_update_labels()
 {
     const int s = int(std::ceil(_remaining));
-    char text[32];
-    if (s >= 3600)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
-    _labels.time.assign(text);
+    if (s != _labels_second) {
+        char text[32];
+        if (s >= 3600)
+            std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+        else
+            std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+        _labels.time.assign(text);
+        _labels_second = s;
+    }
     _labels.time_shown = _cfg.digits;
     _labels.time_opacity = (_finished && int(_anim_t * 2.5) % 2 == 1) ? 0.3 : 1.0;
 

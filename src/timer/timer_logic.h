@@ -122,6 +122,8 @@ private:
     TimerArt _thumb_art;
     const Image* _picture = nullptr;
     Labels _labels;
+    // The whole second that the time label was last written for.
+    int _labels_second = -1;
 
     double _total = 300.0;
     double _remaining = 300.0;

@@ -419,7 +419,7 @@ void MainScreen::_update_logo()
     double t = m_logic.anim_t();
     bool chew = m_logic.running() && int(6 * t) % 2 == 0;
     bool blink = posmod(t, 3.7) < 0.15;
-    std::string variant = chew ? "chew" : blink ? "blink" : "idle";
+    std::string_view variant = chew ? "chew" : blink ? "blink" : "idle";
     if (m_logic.finished())
         variant = int(t) % 4 == 0 ? "idle" : "sleep";
     if (variant == m_logo_variant)

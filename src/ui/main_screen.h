@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Banner;
@@ -102,7 +103,7 @@ private:
     SettingsDialog* m_dialog = nullptr;
     Thumbnails m_thumbnails;
     SpriteLabel* m_logo = nullptr;
-    std::string m_logo_variant;
+    std::string_view m_logo_variant;
     ShadowText* m_title = nullptr;
     BoxButton* m_settings_btn = nullptr;
     PixelView* m_view = nullptr;
