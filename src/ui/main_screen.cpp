@@ -21,7 +21,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -139,7 +138,7 @@ void MainScreen::_build_ui()
     m_side->hide();
     split->addWidget(m_side, 1);
 
-    m_version = new QLabel(QStringLiteral("v") + QString::fromUtf8(MIRABOUCHE_VERSION), this);
+    m_version = new KeptLabel(QStringLiteral("v") + QString::fromUtf8(MIRABOUCHE_VERSION), this);
     m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_dialog = new SettingsDialog(m_logic, &m_tex, this);
@@ -198,7 +197,7 @@ QWidget* MainScreen::_build_column()
     m_time->set_pixel_size(92);
     rows->addWidget(m_time, 0, Qt::AlignHCenter);
 
-    m_sub = new QLabel;
+    m_sub = new KeptLabel;
     m_sub->setObjectName(QStringLiteral("sub_label"));
     mark_secondary(m_sub);
     set_font_px(m_sub, 30);
@@ -368,8 +367,7 @@ void MainScreen::animate_ui(double)
     m_time->set_color(to_qcolor(labels.time_color));
     m_time->set_scale(labels.time_scale);
     QString sub = QString::fromUtf8(labels.subtitle);
-    if (sub != m_sub->text())
-        m_sub->setText(sub);
+    m_sub->set_text(sub);
     _update_pattern();
     _update_logo();
     _update_banner();

@@ -18,8 +18,8 @@
 
 class Banner;
 class BoxButton;
+class KeptLabel;
 class PixelView;
-class QLabel;
 class QPushButton;
 class SettingsDialog;
 class ShadowText;
@@ -109,10 +109,10 @@ private:
     PixelView* m_view = nullptr;
     StepChips* m_steps = nullptr;
     ShadowText* m_time = nullptr;
-    QLabel* m_sub = nullptr;
+    KeptLabel* m_sub = nullptr;
     QWidget* m_btn_row = nullptr;
     BoxButton* m_play_btn = nullptr;
-    QLabel* m_version = nullptr;
+    KeptLabel* m_version = nullptr;
     Banner* m_banner = nullptr;
     struct IconButton {
         BoxButton* button;

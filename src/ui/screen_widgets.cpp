@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -21,6 +22,24 @@ constexpr int PAD_TOP = 4;
 constexpr int PAD_BOTTOM = 8;
 
 } // namespace
+
+QImage transparent_layer(const QWidget& widget)
+{
+    const qreal density = widget.devicePixelRatioF();
+    QImage layer(widget.size() * density, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(density);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+void lay_layer(QPainter& p, const QRect& area, const QImage& layer)
+{
+    const qreal density = layer.devicePixelRatio();
+    in_bands(area, [&](const QRect& band) {
+        p.drawImage(
+            QPointF(band.topLeft()), layer, QRectF(QPointF(band.topLeft()) * density, QSizeF(band.size()) * density));
+    });
+}
 
 QString font_family()
 {
@@ -133,9 +152,7 @@ void ShadowText::_draw_layers()
 {
     QRect box = rect().adjusted(0, 0, -SHADOW_OFFSET, -SHADOW_OFFSET);
     auto draw = [&](QImage& layer, const QColor& color, QPoint offset) {
-        if (layer.size() != size())
-            layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
+        layer = transparent_layer(*this);
         QPainter p(&layer);
         p.setFont(m_font);
         p.setOpacity(m_opacity);
@@ -154,17 +171,68 @@ void ShadowText::_draw_layers()
 
 void ShadowText::paintEvent(QPaintEvent*)
 {
-    // Each layer holds what drawing it onto transparent pixels gives, the colour times the glyphs'
-    // coverage, so laying it over the window blends each pixel exactly as drawing it there would.
     if (!m_layers_drawn)
         _draw_layers();
     QPainter p(this);
-    auto lay = [&](const QImage& layer) {
-        in_bands(rect(), [&](const QRect& band) { p.drawImage(band.topLeft(), layer, band); });
-    };
     if (m_shadow.alpha() > 0)
-        lay(m_shadow_layer);
-    lay(m_text_layer);
+        lay_layer(p, rect(), m_shadow_layer);
+    lay_layer(p, rect(), m_text_layer);
+}
+
+void KeptLabel::set_text(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    _keep();
+}
+
+void KeptLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    _keep();
+}
+
+void KeptLabel::showEvent(QShowEvent* e)
+{
+    QLabel::showEvent(e);
+    _keep();
+}
+
+void KeptLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange
+        || e->type() == QEvent::EnabledChange)
+        _keep();
+}
+
+void KeptLabel::_keep()
+{
+    // Drawn here, outside any repaint: a label's painting can only be drawn into an image from
+    // outside its own paint event. A hidden one is not drawn: drawing it would lay out its whole
+    // window first.
+    if (!isVisible()) {
+        m_kept = QImage();
+        return;
+    }
+    m_kept = transparent_layer(*this);
+    m_keeping = true;
+    render(&m_kept, QPoint(), QRegion(), QWidget::RenderFlags());
+    m_keeping = false;
+    m_kept_text = text();
+}
+
+void KeptLabel::paintEvent(QPaintEvent* e)
+{
+    // A text set past set_text is drawn as a plain label until the next change keeps it.
+    if (m_keeping || m_kept.isNull() || m_kept_text != text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    for (const QRect& rect : e->region())
+        lay_layer(p, rect, m_kept);
 }
 
 SpriteLabel::SpriteLabel(QSize at_least, QWidget* parent)

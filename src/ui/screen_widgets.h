@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -50,6 +51,29 @@ private:
     QImage m_shadow_layer;
     QImage m_text_layer;
     bool m_layers_drawn = false;
+};
+
+// A label whose painting is kept: drawn once onto transparent pixels of its size whenever its
+// text, size or look changes, and laid onto the window at every repaint, so that the pattern
+// moving behind it does not have its glyphs drawn again.
+class KeptLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void set_text(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void _keep();
+
+    QImage m_kept;
+    QString m_kept_text;
+    bool m_keeping = false;
 };
 
 // An image enlarged to fit, its proportions kept and its pixels sharp, centred and lifted by a
@@ -121,6 +145,13 @@ template <class Draw> void in_bands(const QRect& area, Draw draw)
     for (int y = area.top(); y <= area.bottom(); y += BAND)
         draw(QRect(area.left(), y, area.width(), std::min(BAND, area.bottom() + 1 - y)));
 }
+
+// Transparent pixels over the whole of a widget, at its screen's density: a layer to draw once what
+// the widget shows. Holding the colour times the coverage of what was drawn, it blends each pixel
+// laid over the window exactly as drawing it there would.
+QImage transparent_layer(const QWidget& widget);
+// Lays such a layer over an area of its widget.
+void lay_layer(QPainter& p, const QRect& area, const QImage& layer);
 
 // The family of the pixel font, the app's one asset; loaded on first use.
 QString font_family();

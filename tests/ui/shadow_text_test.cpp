@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-// The time and the title lay their glyphs onto the window from images kept between repaints; the
-// window must show exactly what drawing the text there, as the label once did, shows.
+// The time, the title and the subtitle lay their glyphs onto the window from images kept between
+// repaints; the window must show exactly what drawing the text there, as a label once did, shows.
 namespace {
 
 // A busy opaque background, so that every blended pixel of the text tells.
@@ -76,4 +76,37 @@ TEST(ShadowText, LaysItsGlyphsExactlyAsDrawingThemOnTheWindowWould)
                                                                << ", scale " << look.scale << ", repaint " << repaint;
         }
     }
+}
+
+// The subtitle keeps its painting too, and must follow its text, its look and its size.
+TEST(KeptLabel, ShowsWhatAPlainLabelShowsThroughChangesOfTextLookAndSize)
+{
+    qt_app();
+    QWidget window;
+    window.resize(900, 300);
+    QLabel plain(&window);
+    KeptLabel kept(&window);
+    for (QLabel* label : { static_cast<QLabel*>(&plain), static_cast<QLabel*>(&kept) }) {
+        label->setFont(pixel_font(30));
+        label->setStyleSheet(QStringLiteral("color: #6d6478;"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->resize(420, 140);
+    }
+    kept.move(450, 0);
+    window.show();
+    auto expect_alike = [&](const char* after) { EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage()) << after; };
+    const QString ready = QString::fromUtf8("Touche l'image pour démarrer · tourne autour pour régler");
+    plain.setText(ready);
+    kept.set_text(ready);
+    expect_alike("the first text");
+    plain.setText(QStringLiteral("En pause"));
+    kept.set_text(QStringLiteral("En pause"));
+    expect_alike("a new text");
+    for (QLabel* label : { static_cast<QLabel*>(&plain), static_cast<QLabel*>(&kept) })
+        label->setStyleSheet(QStringLiteral("color: #f3ecff;"));
+    expect_alike("a new colour");
+    plain.resize(300, 100);
+    kept.resize(300, 100);
+    expect_alike("a new size");
 }
