@@ -23,21 +23,46 @@ constexpr int PAD_BOTTOM = 8;
 
 } // namespace
 
-QImage transparent_layer(const QWidget& widget)
+QImage& KeptLayer::start(const QWidget& widget)
 {
     const qreal density = widget.devicePixelRatioF();
-    QImage layer(widget.size() * density, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(density);
-    layer.fill(Qt::transparent);
-    return layer;
+    m_image = QImage(widget.size() * density, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(density);
+    m_image.fill(Qt::transparent);
+    return m_image;
 }
 
-void lay_layer(QPainter& p, const QRect& area, const QImage& layer)
+void KeptLayer::finish()
 {
-    const qreal density = layer.devicePixelRatio();
-    in_bands(area, [&](const QRect& band) {
+    // Premultiplied, a pixel without ink is all zero.
+    int top = m_image.height(), bottom = -1, left = m_image.width(), right = -1;
+    for (int y = 0; y < m_image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        int first = 0, last = m_image.width() - 1;
+        while (first <= last && row[first] == 0)
+            ++first;
+        if (first > last)
+            continue;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    const qreal density = m_image.devicePixelRatio();
+    m_inked = bottom < 0
+        ? QRect()
+        : QRectF(left / density, top / density, (right + 1 - left) / density, (bottom + 1 - top) / density)
+              .toAlignedRect();
+}
+
+void KeptLayer::lay(QPainter& p, const QRect& area) const
+{
+    const qreal density = m_image.devicePixelRatio();
+    in_bands(area & m_inked, [&](const QRect& band) {
         p.drawImage(
-            QPointF(band.topLeft()), layer, QRectF(QPointF(band.topLeft()) * density, QSizeF(band.size()) * density));
+            QPointF(band.topLeft()), m_image, QRectF(QPointF(band.topLeft()) * density, QSizeF(band.size()) * density));
     });
 }
 
@@ -151,9 +176,8 @@ void ShadowText::resizeEvent(QResizeEvent* e)
 void ShadowText::_draw_layers()
 {
     QRect box = rect().adjusted(0, 0, -SHADOW_OFFSET, -SHADOW_OFFSET);
-    auto draw = [&](QImage& layer, const QColor& color, QPoint offset) {
-        layer = transparent_layer(*this);
-        QPainter p(&layer);
+    auto draw = [&](KeptLayer& layer, const QColor& color, QPoint offset) {
+        QPainter p(&layer.start(*this));
         p.setFont(m_font);
         p.setOpacity(m_opacity);
         QPointF c = QRectF(rect()).center();
@@ -162,6 +186,8 @@ void ShadowText::_draw_layers()
         p.translate(-c);
         p.setPen(color);
         p.drawText(box.translated(offset), int(m_align | Qt::AlignVCenter), m_text);
+        p.end();
+        layer.finish();
     };
     if (m_shadow.alpha() > 0)
         draw(m_shadow_layer, m_shadow, QPoint(SHADOW_OFFSET, SHADOW_OFFSET));
@@ -175,8 +201,8 @@ void ShadowText::paintEvent(QPaintEvent*)
         _draw_layers();
     QPainter p(this);
     if (m_shadow.alpha() > 0)
-        lay_layer(p, rect(), m_shadow_layer);
-    lay_layer(p, rect(), m_text_layer);
+        m_shadow_layer.lay(p, rect());
+    m_text_layer.lay(p, rect());
 }
 
 void KeptLabel::set_text(const QString& text)
@@ -213,26 +239,26 @@ void KeptLabel::_keep()
     // outside its own paint event. A hidden one is not drawn: drawing it would lay out its whole
     // window first.
     if (!isVisible()) {
-        m_kept = QImage();
+        m_kept.clear();
         return;
     }
-    m_kept = transparent_layer(*this);
     m_keeping = true;
-    render(&m_kept, QPoint(), QRegion(), QWidget::RenderFlags());
+    render(&m_kept.start(*this), QPoint(), QRegion(), QWidget::RenderFlags());
     m_keeping = false;
+    m_kept.finish();
     m_kept_text = text();
 }
 
 void KeptLabel::paintEvent(QPaintEvent* e)
 {
     // A text set past set_text is drawn as a plain label until the next change keeps it.
-    if (m_keeping || m_kept.isNull() || m_kept_text != text()) {
+    if (m_keeping || m_kept.empty() || m_kept_text != text()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
     for (const QRect& rect : e->region())
-        lay_layer(p, rect, m_kept);
+        m_kept.lay(p, rect);
 }
 
 SpriteLabel::SpriteLabel(QSize at_least, QWidget* parent)

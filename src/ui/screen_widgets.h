@@ -10,6 +10,25 @@
 #include <QWidget>
 #include <algorithm>
 
+// What a widget draws of itself, kept on transparent pixels of its size at its screen's density and
+// laid onto the window at each repaint. Holding the colour times the coverage of what was drawn, it
+// blends each pixel exactly as drawing it there would. Only the part that holds ink is laid.
+class KeptLayer {
+public:
+    // Transparent pixels over the whole widget, to draw onto; finish() when drawn.
+    QImage& start(const QWidget& widget);
+    void finish();
+    void clear() { m_image = QImage(); }
+    bool empty() const { return m_image.isNull(); }
+
+    // Lays the layer over an area of its widget.
+    void lay(QPainter& p, const QRect& area) const;
+
+private:
+    QImage m_image;
+    QRect m_inked; // in the widget's coordinates
+};
+
 // A line of text with a hard drop shadow, drawn at an opacity and a scale about its centre, so
 // that it can blink and pulse without moving anything around it.
 class ShadowText : public QWidget {
@@ -48,8 +67,8 @@ private:
     QColor m_shadow { 0, 0, 0, 0 };
     double m_opacity = 1.0;
     double m_scale = 1.0;
-    QImage m_shadow_layer;
-    QImage m_text_layer;
+    KeptLayer m_shadow_layer;
+    KeptLayer m_text_layer;
     bool m_layers_drawn = false;
 };
 
@@ -71,7 +90,7 @@ protected:
 private:
     void _keep();
 
-    QImage m_kept;
+    KeptLayer m_kept;
     QString m_kept_text;
     bool m_keeping = false;
 };
@@ -145,13 +164,6 @@ template <class Draw> void in_bands(const QRect& area, Draw draw)
     for (int y = area.top(); y <= area.bottom(); y += BAND)
         draw(QRect(area.left(), y, area.width(), std::min(BAND, area.bottom() + 1 - y)));
 }
-
-// Transparent pixels over the whole of a widget, at its screen's density: a layer to draw once what
-// the widget shows. Holding the colour times the coverage of what was drawn, it blends each pixel
-// laid over the window exactly as drawing it there would.
-QImage transparent_layer(const QWidget& widget);
-// Lays such a layer over an area of its widget.
-void lay_layer(QPainter& p, const QRect& area, const QImage& layer);
 
 // The family of the pixel font, the app's one asset; loaded on first use.
 QString font_family();
