@@ -26,8 +26,11 @@ constexpr int PAD_BOTTOM = 8;
 QImage& KeptLayer::start(const QWidget& widget)
 {
     const qreal density = widget.devicePixelRatioF();
-    m_image = QImage(widget.size() * density, QImage::Format_ARGB32_Premultiplied);
-    m_image.setDevicePixelRatio(density);
+    const QSize pixels = widget.size() * density;
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != density) {
+        m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(density);
+    }
     m_image.fill(Qt::transparent);
     return m_image;
 }
