@@ -461,19 +461,16 @@ void MainScreen::paintEvent(QPaintEvent* e)
     // Shown again: back to the display's rate.
     _schedule_next_frame();
     // The opaque tile covers the whole window, drifting from an origin up to one tile above and
-    // left. Each rectangle of what needs painting is copied from the row of tiles by itself, band
-    // by band: clipped to the whole region, one band of the painter's work would be too many
-    // pieces to stay on this thread.
+    // left; what needs painting is copied from the row of tiles band by band.
     const QRegion todo = e->region().subtracted(_covered());
     if (todo.isEmpty())
         return;
     QPainter p(this);
     const QPoint tile(m_tile.width(), m_tile.height());
-    for (const QRect& rect : todo)
-        in_bands(rect, [&](const QRect& band) {
-            const QPoint from = band.topLeft() - m_tile_origin;
-            p.drawTiledPixmap(band, m_pattern_row, QPoint(from.x() % tile.x(), from.y() % tile.y()));
-        });
+    in_bands(todo, [&](const QRect& band) {
+        const QPoint from = band.topLeft() - m_tile_origin;
+        p.drawTiledPixmap(band, m_pattern_row, QPoint(from.x() % tile.x(), from.y() % tile.y()));
+    });
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e)

@@ -288,14 +288,13 @@ void PixelView::_enlarge_picture(QSize size, const QRegion& only)
         QPainter p(&m_shown);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // The whole enlargement clipped to a band samples each pixel as the whole one would.
-        for (const QRect& part : area)
-            in_bands(part, [&](const QRect& band) {
-                p.setClipRect(band);
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.fillRect(band, Qt::transparent);
-                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
-            });
+        in_bands(area, [&](const QRect& band) {
+            p.setClipRect(band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(band, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+        });
     }
     // Without alpha it is copied onto the window, not blended.
     m_shown.reinterpretAsFormat(format);
@@ -329,8 +328,7 @@ void PixelView::paintEvent(QPaintEvent* e)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     int u = frame_unit(r);
     const QImage& picture = shown(r);
-    for (const QRect& rect : todo)
-        in_bands(rect, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
+    in_bands(todo, [&](const QRect& band) { p.drawImage(band.topLeft(), picture, band.translated(-r.topLeft())); });
     if (!m_old.isNull() && m_fade > 0) {
         p.setOpacity(1 - std::pow(1 - m_fade, 1 / 0.6));
         p.drawImage(QRectF(r), m_old, QRectF(m_old.rect()));

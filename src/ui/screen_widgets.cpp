@@ -60,7 +60,7 @@ void KeptLayer::finish()
               .toAlignedRect();
 }
 
-void KeptLayer::lay(QPainter& p, const QRect& area) const
+void KeptLayer::lay(QPainter& p, const QRegion& area) const
 {
     const qreal density = m_image.devicePixelRatio();
     in_bands(area & m_inked, [&](const QRect& band) {
@@ -260,8 +260,7 @@ void KeptLabel::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
-    for (const QRect& rect : e->region())
-        m_kept.lay(p, rect);
+    m_kept.lay(p, e->region());
 }
 
 SpriteLabel::SpriteLabel(QSize at_least, QWidget* parent)

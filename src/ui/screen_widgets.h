@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
@@ -22,7 +23,7 @@ public:
     bool empty() const { return m_image.isNull(); }
 
     // Lays the layer over an area of its widget.
-    void lay(QPainter& p, const QRect& area) const;
+    void lay(QPainter& p, const QRegion& area) const;
 
 private:
     QImage m_image;
@@ -163,6 +164,14 @@ template <class Draw> void in_bands(const QRect& area, Draw draw)
     constexpr int BAND = 64;
     for (int y = area.top(); y <= area.bottom(); y += BAND)
         draw(QRect(area.left(), y, area.width(), std::min(BAND, area.bottom() + 1 - y)));
+}
+
+// The same for each rectangle of a region: clipped to a whole region, one band of the painter's
+// work would be too many pieces to stay on the painting thread.
+template <class Draw> void in_bands(const QRegion& area, Draw draw)
+{
+    for (const QRect& rect : area)
+        in_bands(rect, draw);
 }
 
 // The family of the pixel font, the app's one asset; loaded on first use.
