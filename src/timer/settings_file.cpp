@@ -13,7 +13,10 @@
 #include <fstream>
 #include <optional>
 #include <pwd.h>
+#include <random>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <toml++/toml.h>
 #include <unistd.h>
 
@@ -153,25 +156,91 @@ void sync_folder(const fs::path& folder)
     }
 }
 
-// The name of the file that save writes before renaming it over the settings: the settings'
-// name, a dot and six characters that mkstemp picks.
-constexpr std::string_view TEMP_SUFFIX = ".XXXXXX";
+// A save writes a hidden file beside the settings and renames it over them. Its name is the
+// settings' own behind a dot, this marker and six letters or digits, a name no person would pick
+// for a copy of their own; only such files are ever removed.
+constexpr std::string_view TEMP_MARKER = ".saving-";
+constexpr std::string_view TEMP_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t TEMP_RANDOM_CHARS = 6;
+
+std::string temp_prefix(const fs::path& settings)
+{
+    return "." + settings.filename().string() + std::string(TEMP_MARKER);
+}
 
 bool is_temp_of(const fs::path& candidate, const fs::path& settings)
 {
     const std::string name = candidate.filename().string();
-    const std::string stem = settings.filename().string() + ".";
-    return name.size() == stem.size() + TEMP_SUFFIX.size() - 1 && name.starts_with(stem);
+    const std::string prefix = temp_prefix(settings);
+    return name.size() == prefix.size() + TEMP_RANDOM_CHARS && name.starts_with(prefix)
+        && name.find_first_not_of(TEMP_LETTERS, prefix.size()) == std::string::npos;
 }
 
-// A write cut short by a crash or a kill leaves its temporary file; the settings file itself
-// is whole either way.
+// A new temporary file for the settings, open for writing and locked for as long as it is open,
+// so that another window's clean-up leaves it alone. Like any new file, and unlike mkstemp's,
+// it is created with 0666 less the umask.
+int create_temp(const fs::path& settings, std::string& name)
+{
+    static std::mt19937 pick { std::random_device {}() };
+    const std::string prefix = (settings.parent_path() / temp_prefix(settings)).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (size_t i = 0; i < TEMP_RANDOM_CHARS; ++i)
+            name += TEMP_LETTERS[pick() % TEMP_LETTERS.size()];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // A clean-up may have taken the file for a leftover between its creation and the lock.
+        struct stat st { };
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// A write cut short by a crash or a kill leaves its temporary file, unlocked since its writer is
+// gone; the settings file itself is whole either way. A locked one is another window's save.
 void remove_leftovers(const fs::path& settings)
 {
     std::error_code ec;
-    for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code skip; is_temp_of(it->path(), settings) && it->is_regular_file(skip))
-            fs::remove(it->path(), skip);
+    for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!is_temp_of(it->path(), settings))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st { };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// A settings file that the person could not edit in place is theirs to keep as it is: made
+// read-only (for its owner too, since the owner may be root here), or not writable by us.
+bool is_read_only(const fs::path& settings)
+{
+    struct stat st { };
+    return ::stat(settings.c_str(), &st) == 0 && ((st.st_mode & S_IWUSR) == 0 || ::access(settings.c_str(), W_OK) != 0);
+}
+
+// The first free name of mirabouche.cfg.illisible, mirabouche.cfg.illisible-2, ...; a hard link,
+// so the kept copy is the very file that failed, bytes and mode, and never replaces an earlier one.
+bool keep_unreadable(const fs::path& settings)
+{
+    const std::string kept = settings.string() + ".illisible";
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? kept : kept + "-" + std::to_string(n);
+        if (::link(settings.c_str(), name.c_str()) == 0)
+            return true;
+        if (errno != EEXIST)
+            return errno == ENOENT; // gone meanwhile: nothing left to keep
+    }
+    return false;
 }
 
 fs::path home_folder()
@@ -204,25 +273,40 @@ fs::path SettingsFile::default_path()
 Cfg SettingsFile::parse(std::string_view text)
 {
     Cfg cfg;
+    read_text(text, cfg);
+    return cfg;
+}
+
+bool SettingsFile::read_text(std::string_view text, Cfg& cfg)
+{
+    bool parsed = true;
     try {
         toml::table file = toml::parse(text);
         if (const toml::table* section = file[SECTION].as_table())
             read_section(*section, cfg);
     } catch (const toml::parse_error&) {
         // Not TOML: every key keeps its default.
+        parsed = false;
     }
     apply_fallbacks(cfg);
-    return cfg;
+    return parsed;
 }
 
-Cfg SettingsFile::load() const
+Cfg SettingsFile::load()
 {
     remove_leftovers(_path);
+    Cfg cfg;
+    std::error_code ec;
+    if (!fs::exists(_path, ec) && !ec) {
+        apply_fallbacks(cfg);
+        return cfg;
+    }
     std::ifstream in(_path, std::ios::binary);
     std::ostringstream text;
     if (in)
         text << in.rdbuf();
-    return parse(in ? text.view() : std::string_view());
+    _keep_before_saving = !in || !read_text(text.view(), cfg);
+    return cfg;
 }
 
 std::string SettingsFile::format(const Cfg& cfg)
@@ -247,27 +331,34 @@ std::string SettingsFile::format(const Cfg& cfg)
     return std::move(out).str();
 }
 
-bool SettingsFile::save(const Cfg& cfg) const
+bool SettingsFile::save(const Cfg& cfg)
 {
+    if (is_read_only(_path))
+        return false;
     const std::string text = format(cfg);
     const fs::path folder = _path.parent_path();
     std::error_code ec;
     if (!folder.empty())
         fs::create_directories(folder, ec);
+    if (_keep_before_saving) {
+        if (!keep_unreadable(_path))
+            return false;
+        _keep_before_saving = false;
+    }
 
-    // Written beside the file and renamed over it, so that a failure at any point leaves the
-    // previous file whole.
-    std::string temp = _path.string() + std::string(TEMP_SUFFIX);
-    int fd = ::mkstemp(temp.data());
+    // Written beside the file and renamed over it while still locked, so that a failure at any
+    // point leaves the previous file whole and no other window removes the new one half-way.
+    std::string temp;
+    const int fd = create_temp(_path, temp);
     if (fd < 0)
         return false;
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), _path.c_str()) == 0;
-    if (!ok) {
+    struct stat old { };
+    const bool keeps_mode = ::stat(_path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    const bool ok = keeps_mode && write_all(fd, text) && ::fsync(fd) == 0 && ::rename(temp.c_str(), _path.c_str()) == 0;
+    if (!ok)
         ::unlink(temp.c_str());
-        return false;
-    }
-    sync_folder(folder.empty() ? fs::path(".") : folder);
-    return true;
+    ::close(fd);
+    if (ok)
+        sync_folder(folder.empty() ? fs::path(".") : folder);
+    return ok;
 }

@@ -16,9 +16,11 @@ public:
 
     // The settings of the file, or the defaults where it has none; always a usable record.
     // Removes what an interrupted save left beside the file.
-    Cfg load() const;
+    Cfg load();
     // Replaces the file by the whole record; false when it could not, the old file then intact.
-    bool save(const Cfg& cfg) const;
+    // A file that load could not read is first kept beside as mirabouche.cfg.illisible (or -2,
+    // -3, ...); a read-only file is never replaced.
+    bool save(const Cfg& cfg);
 
     const std::filesystem::path& path() const { return _path; }
 
@@ -28,5 +30,10 @@ public:
     static std::string format(const Cfg& cfg);
 
 private:
+    // Fills cfg from the text; false when the text is not TOML at all.
+    static bool read_text(std::string_view text, Cfg& cfg);
+
     std::filesystem::path _path;
+    // The file was there at load but could not be read or parsed.
+    bool _keep_before_saving = false;
 };

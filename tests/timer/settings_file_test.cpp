@@ -1,10 +1,12 @@
 #include "timer/settings_file.h"
 #include "timer_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,20 @@ Cfg defaults()
     Cfg cfg;
     cfg.routine.assign(DEFAULT_ROUTINE.begin(), DEFAULT_ROUTINE.end());
     return cfg;
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::filesystem::perms mode_of(const std::filesystem::path& p)
+{
+    return std::filesystem::status(p).permissions();
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -249,10 +265,7 @@ TEST_F(SettingsFileTest, AKillAtAnyMomentOfABurstOfChangesLeavesOneWholeFile)
         const std::string text = *read_file(settings);
         EXPECT_EQ(SettingsFile::format(SettingsFile::parse(text)), text) << "round " << round;
         EXPECT_EQ(logic.cfg(), SettingsFile::parse(text)) << "round " << round;
-        std::vector<std::string> beside;
-        for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path()))
-            beside.push_back(entry.path().filename().string());
-        EXPECT_EQ(beside, std::vector<std::string> { "mirabouche.cfg" }) << "round " << round;
+        EXPECT_EQ(names_in(settings.parent_path()), std::vector<std::string> { "mirabouche.cfg" }) << "round " << round;
     }
 }
 
@@ -268,6 +281,152 @@ TEST_F(SettingsFileTest, FiveKeystrokesInAStepNameWriteTheFileFiveTimes)
         logic._on_routine_changed();
         EXPECT_EQ(SettingsFile(cfg_path()).load().routine[0].label, label);
     }
+}
+
+TEST_F(SettingsFileTest, APersonsOwnCopiesSurviveAStartAndOnlyTheWritersLeftoversGo)
+{
+    write_file(cfg_path(), "[reglages]\nduration = 600\n");
+    const std::vector<std::string> theirs = { ".mirabouche.cfg.saving-ab", "mirabouche.cfg", "mirabouche.cfg.2024-1",
+        "mirabouche.cfg.a1B2c3", "mirabouche.cfg.backup", "mirabouche.cfg.copie1" };
+    for (const std::string& name : theirs)
+        if (name != "mirabouche.cfg")
+            write_file(cfg_path().parent_path() / name, "# mes réglages\n");
+    write_file(cfg_path().parent_path() / ".mirabouche.cfg.saving-Ab12cD", "[reglages]\nduration =");
+
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(cfg_path()));
+    EXPECT_EQ(logic.cfg().duration, 600);
+    EXPECT_EQ(names_in(cfg_path().parent_path()), theirs);
+    EXPECT_EQ(read_file(cfg_path().parent_path() / "mirabouche.cfg.backup"), "# mes réglages\n");
+}
+
+// A second window that starts while the first saves as fast as it can clears the leftovers of
+// earlier runs, never the first window's file in the making.
+TEST_F(SettingsFileTest, AWindowStartingWhileAnotherSavesLeavesItsSavesWhole)
+{
+    const std::filesystem::path path = cfg_path();
+    ASSERT_TRUE(SettingsFile(path).save(defaults()));
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        SettingsFile file(path);
+        Cfg cfg = defaults();
+        int failed = 0;
+        for (int i = 0; i < 500; ++i) {
+            cfg.duration = 60 + i % 100;
+            failed += !file.save(cfg);
+        }
+        std::_Exit(std::min(failed, 100));
+    }
+    int status = 0;
+    int starts = 0;
+    while (::waitpid(saver, &status, WNOHANG) == 0) {
+        EXPECT_GE(SettingsFile(path).load().duration, 60);
+        ++starts;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed while " << starts << " windows started";
+    EXPECT_EQ(names_in(path.parent_path()), std::vector<std::string> { "mirabouche.cfg" });
+}
+
+TEST_F(SettingsFileTest, AFileThatDoesNotParseIsKeptBesideBeforeTheFirstSaveOverIt)
+{
+    // A hand-made routine of seven steps, one quote missing.
+    std::string broken = "[reglages]\nroutine_on = true\nroutine = [\n";
+    for (int i = 1; i <= 7; ++i)
+        broken += "  { label = \"Étape " + std::to_string(i) + (i == 4 ? "" : "\"") + ", sec = 60, theme = \"\" },\n";
+    broken += "]\n";
+    write_file(cfg_path(), broken);
+    std::filesystem::permissions(cfg_path(), std::filesystem::perms(0640));
+    const std::filesystem::path kept = cfg_path().string() + ".illisible";
+    {
+        RecordingHooks hooks;
+        TimerLogic logic(hooks, SettingsFile(cfg_path()));
+        EXPECT_EQ(logic.cfg(), defaults());
+        EXPECT_EQ(read_file(cfg_path()), broken) << "nothing is written at start";
+        logic.add_minutes(+1);
+        logic._on_check(true, "night");
+    }
+    EXPECT_EQ(read_file(kept), broken);
+    EXPECT_EQ(mode_of(kept), std::filesystem::perms(0640));
+    EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 360);
+    EXPECT_EQ(
+        names_in(cfg_path().parent_path()), (std::vector<std::string> { "mirabouche.cfg", "mirabouche.cfg.illisible" }))
+        << "one copy, at the first save only";
+
+    // Broken again later: a second copy, the first one untouched.
+    write_file(cfg_path(), "[reglages\n");
+    {
+        RecordingHooks hooks;
+        TimerLogic logic(hooks, SettingsFile(cfg_path()));
+        logic.add_minutes(+1);
+    }
+    EXPECT_EQ(read_file(kept), broken);
+    EXPECT_EQ(read_file(cfg_path().string() + ".illisible-2"), "[reglages\n");
+
+    // A file that parses is readable, however wrong its values: no copy.
+    write_file(cfg_path(), "[reglages]\ndigits = \"oui\"\nroutine = 5\n");
+    {
+        RecordingHooks hooks;
+        TimerLogic logic(hooks, SettingsFile(cfg_path()));
+        logic.add_minutes(+1);
+    }
+    EXPECT_EQ(names_in(cfg_path().parent_path()),
+        (std::vector<std::string> { "mirabouche.cfg", "mirabouche.cfg.illisible", "mirabouche.cfg.illisible-2" }));
+}
+
+class Umask {
+public:
+    explicit Umask(mode_t mask)
+        : _old(::umask(mask))
+    {
+    }
+    ~Umask() { ::umask(_old); }
+
+private:
+    mode_t _old;
+};
+
+TEST_F(SettingsFileTest, SavesKeepTheFilesModeAndANewFileHasTheUsualOne)
+{
+    for (unsigned mode : { 0600u, 0640u, 0664u, 0606u }) {
+        write_file(cfg_path(), "[reglages]\n");
+        std::filesystem::permissions(cfg_path(), std::filesystem::perms(mode));
+        SettingsFile file(cfg_path());
+        file.load();
+        ASSERT_TRUE(file.save(defaults()));
+        ASSERT_TRUE(file.save(defaults()));
+        EXPECT_EQ(mode_of(cfg_path()), std::filesystem::perms(mode)) << std::oct << mode;
+    }
+    for (auto [mask, mode] : { std::pair { 022u, 0644u }, { 077u, 0600u }, { 002u, 0664u } }) {
+        std::filesystem::remove(cfg_path());
+        Umask umask(mask);
+        ASSERT_TRUE(SettingsFile(cfg_path()).save(defaults()));
+        EXPECT_EQ(mode_of(cfg_path()), std::filesystem::perms(mode)) << "umask " << std::oct << mask;
+    }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsLeftAsItIsAndTheChoicesLastForThisRun)
+{
+    const std::string locked = "[reglages]\nduration = 600\nnight = true\n";
+    write_file(cfg_path(), locked);
+    std::filesystem::permissions(cfg_path(), std::filesystem::perms(0444));
+    RecordingHooks hooks;
+    TimerLogic logic(hooks, SettingsFile(cfg_path()));
+    logic.add_minutes(+1);
+    logic._on_check(false, "night");
+    EXPECT_EQ(logic.cfg().duration, 660);
+    EXPECT_FALSE(logic.cfg().night);
+    EXPECT_EQ(read_file(cfg_path()), locked);
+    EXPECT_EQ(mode_of(cfg_path()), std::filesystem::perms(0444));
+    EXPECT_EQ(names_in(cfg_path().parent_path()), std::vector<std::string> { "mirabouche.cfg" });
+
+    // Unlocked, the next change writes the whole record.
+    std::filesystem::permissions(cfg_path(), std::filesystem::perms(0644));
+    logic.add_minutes(+1);
+    const Cfg saved = SettingsFile(cfg_path()).load();
+    EXPECT_EQ(saved.duration, 720);
+    EXPECT_FALSE(saved.night);
 }
 
 TEST(SettingsPath, FollowsXdgDataHomeElseHome)
