@@ -2,9 +2,9 @@
 
 #include "art/timer_art.h"
 #include "ui/art_images.h"
+#include "ui/drop_down_menu.h"
 #include "ui/durations.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +108,7 @@ QWidget* RoutineEditor::_make_row(size_t i)
     line.duration = duration;
     line.longer = longer;
 
-    auto* theme = new QComboBox(row);
+    auto* theme = new DropDownMenu(row);
     theme->setFocusPolicy(Qt::NoFocus);
     theme->setFixedHeight(ROW_HEIGHT);
     theme->addItem("Thème actuel", QString());

@@ -8,11 +8,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <set>
 
 namespace {
@@ -275,6 +278,60 @@ TEST_F(DialogTest, TheRoutineEditorEditsTheSettingsAndFollowsTheMinuteButtons)
     for (QLabel* l : s.dialog->routine_editor()->findChildren<QLabel*>())
         shown |= l->isVisibleTo(s.dialog->routine_editor()) && l->text() == "3 min";
     EXPECT_TRUE(shown) << "the step's row shows the new duration";
+}
+
+// A notch of the wheel over w, delivered as QTest delivers a press, as if from the window system:
+// what w leaves goes on to the widgets that hold it.
+void wheel(QWidget* w, int dir)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    QWheelEvent e(at, w->mapToGlobal(at), {}, QPoint(0, 120 * dir), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(w, &e);
+}
+
+// Only a choice from the open list changes a step's theme: the wheel over a closed menu scrolls
+// the page, also while the page moves under the pointer, and a paused step keeps its time.
+TEST_F(DialogTest, TheWheelOverAStepsThemeMenuScrollsThePageAndChangesNothing)
+{
+    for (QSize size : { QSize(1280, 800), QSize(800, 600) }) {
+        DialogScreen& s = open("[reglages]\nroutine_on = true\nroutine = [ { label = \"Ranger\", sec = 300, theme = "
+                               "\"mouse\" }, { label = \"Bain\", sec = 120 }, { label = \"Histoire\", sec = 600, "
+                               "theme = \"soleil\" } ]\n",
+            size);
+        s.logic->toggle_run();
+        s.frame(2.0);
+        s.logic->toggle_run();
+        const double left = s.logic->remaining();
+        s.toggle_dialog();
+        click(s.dialog->tab("timer"));
+        const Cfg cfg = s.logic->cfg();
+        const std::optional<std::string> file = read_file(cfg_path());
+        QScrollArea* page = s.dialog->scroll();
+        QScrollBar* bar = page->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << size.width() << "x" << size.height();
+
+        std::vector<QComboBox*> menus;
+        for (QComboBox* menu : s.dialog->routine_editor()->findChildren<QComboBox*>())
+            if (menu->isVisibleTo(s.dialog))
+                menus.push_back(menu);
+        ASSERT_EQ(menus.size(), 3u);
+        for (QComboBox* menu : menus) {
+            page->ensureWidgetVisible(menu);
+            const QString shown = menu->currentText();
+            for (int dir : { -1, -1, -1, +1, +1, +1 }) {
+                const int before = bar->value();
+                wheel(menu, dir);
+                const bool room = dir < 0 ? before < bar->maximum() : before > 0;
+                EXPECT_EQ(bar->value() != before, room) << "a notch " << (dir < 0 ? "down" : "up") << " from " << before
+                                                        << " at " << size.width() << "x" << size.height();
+            }
+            EXPECT_EQ(menu->currentText().toStdString(), shown.toStdString());
+        }
+        EXPECT_EQ(s.logic->cfg(), cfg);
+        EXPECT_EQ(read_file(cfg_path()), file);
+        EXPECT_EQ(s.logic->remaining(), left) << "the paused step is not refilled";
+    }
 }
 
 TEST_F(DialogTest, SyncingSetsEveryControlWithoutFiringIt)
