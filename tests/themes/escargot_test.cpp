@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -271,7 +272,7 @@ TEST(EscargotFinale, MunchesTheStrawberryInFourBitesThenTheTrophyRises)
     const Image& cup = trophy();
     // At 3.45 s the trophy's top nine rows have come out of the ground, what is left of the
     // strawberry still there (its top, clear of the sparks).
-    const Rect top = { 4, 0, 26, 11 };
+    const Rect top = { 4, 0, 26, 10 };
     const Image rising = probe::drawn(finished_at(3.45));
     EXPECT_TRUE(probe::shows(rising, cup, 113, 118, { 0, 0, 28, 9 }));
     EXPECT_TRUE(probe::shows(rising, berry_img(4), 113, 96, top));
@@ -284,6 +285,18 @@ TEST(EscargotFinale, MunchesTheStrawberryInFourBitesThenTheTrophyRises)
     const Color heart = Color::hex("ef4b6c");
     EXPECT_EQ(probe::count(probe::drawn(finished_at(0.9)), heart), 0);
     EXPECT_GT(probe::count(probe::drawn(finished_at(1.1)), heart), 0);
+}
+
+TEST(EscargotFinale, SparksBurstFromTheCup)
+{
+    // Half a second into the burst the yellow sparks stand 11 px out from (127, 108) on all four
+    // sides, each a 2x2 square.
+    const Color spark = Color::hex("fff3a0");
+    const Image pic = probe::drawn(finished_at(3.9));
+    for (auto [x, y] : { std::pair { 127, 97 }, { 138, 108 }, { 127, 119 }, { 116, 108 } })
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                EXPECT_TRUE(probe::is(pic, x + dx, y + dy, spark)) << x + dx << "," << y + dy;
 }
 
 TEST(EscargotSubtitles, LeaveThePotGlideArriveAndEat)

@@ -195,7 +195,7 @@ namespace {
                 if (ft < 4.4)
                     for (int i = 0; i < 8; ++i) {
                         const double a = i * TAU / 8;
-                        const Vec2 c = BERRY + Vec2 { std::cos(a), std::sin(a) } * (22 * (ft - 3.4));
+                        const Vec2 c = BURST + Vec2 { std::cos(a), std::sin(a) } * (22 * (ft - 3.4));
                         pix.rect(trunc_int(c.x), trunc_int(c.y), 2, 2, Color::hex(i % 2 == 0 ? "fff3a0" : "ffffff"));
                     }
                 const double g = posmod(t, 2.2) / 0.5;

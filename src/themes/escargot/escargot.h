@@ -19,7 +19,7 @@
 
 namespace escargot {
 
-inline constexpr Vec2 BERRY = { 127, 112 }; // the strawberry's place
+inline constexpr Vec2 BURST = { 127, 108 }; // where the finale's sparks fly out from, on the cup
 
 // The band pixels of one U-turn, in the order the trail covers them.
 struct TurnPixels {
