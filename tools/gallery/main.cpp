@@ -60,6 +60,15 @@ double parse_real(const std::string& key, const std::string& text)
     return v;
 }
 
+// A clock: the themes' animations take it as growing from 0, as the app's does.
+double parse_clock(const std::string& key, const std::string& text)
+{
+    const double v = parse_real(key, text);
+    if (v < 0)
+        usage_error("--" + key + " wants seconds from 0 on, not '" + text + "'");
+    return v;
+}
+
 bool parse_bool(const std::string& key, const std::string& text)
 {
     if (text == "1" || text == "true")
@@ -154,10 +163,10 @@ int main(int argc, char** argv)
         st.total = parse_real("total", arg("total").value_or("600"));
         st.remaining = parse_real("remaining", arg("remaining").value_or(std::to_string(st.total)));
         st.scale_sec = parse_real("scale-sec", arg("scale-sec").value_or(std::to_string(st.total)));
-        st.t = parse_real("t", arg("t").value_or("0"));
+        st.t = parse_clock("t", arg("t").value_or("0"));
         st.running = parse_bool("running", arg("running").value_or("0"));
         st.finished = parse_bool("finished", arg("finished").value_or("0"));
-        st.finish_t = parse_real("finish-t", arg("finish-t").value_or("0"));
+        st.finish_t = parse_clock("finish-t", arg("finish-t").value_or("0"));
         st.show_ticks = parse_bool("ticks", arg("ticks").value_or("1"));
         TimerArt art;
         image = art.render(st);
