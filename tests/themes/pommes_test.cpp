@@ -192,6 +192,15 @@ TEST(PommesSubtitles, TellTheApplesLeftAndTheFall)
     }
 }
 
+// Each shadow has a green of its own: the crown's (0.12, 0.3, 0.1) at alpha 0.28 over the
+// meadow's 7cc84f, the basket's (0.1, 0.25, 0.08) at alpha 0.3 over its 69b844.
+TEST(PommesMeadow, TheCrownAndTheBasketCastShadowsOfTheirOwnGreens)
+{
+    const Image base(144, 144, pommes::background());
+    EXPECT_EQ(probe::pixel(base, 13, 121), probe::Rgba({ 0x62, 0xa6, 0x40, 0xff }));
+    EXPECT_EQ(probe::pixel(base, 121, 129), probe::Rgba({ 0x51, 0x94, 0x36, 0xff }));
+}
+
 TEST(PommesBasket, HoldsTheApplesFetchedSoFar)
 {
     TimerState thumb = pommes_at(330);

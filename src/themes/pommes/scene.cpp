@@ -57,11 +57,9 @@ namespace {
         return std::move(*p.img);
     }
 
-    // Blends rgb at alpha over the dithered pixels inside an ellipse, within the given rows
-    // and columns.
-    void dithered_shadow(Pix& p, Rect box, Vec2 c, double rx, double ry, double level, double alpha)
+    // Blends col over the dithered pixels inside an ellipse, within the given rows and columns.
+    void dithered_shadow(Pix& p, Rect box, Vec2 c, double rx, double ry, double level, const Color& col)
     {
-        const Color col = SHADOW.with_alpha(float(alpha));
         for (int y = box.y; y < box.y + box.h; ++y)
             for (int x = box.x; x < box.x + box.w; ++x) {
                 const double u = (x + 0.5 - c.x) / rx, v = (y + 0.5 - c.y) / ry;
@@ -108,7 +106,7 @@ namespace {
             if (rng.unit() < 0.5)
                 p.px(x, y - 1, Color::hex("9be06a"));
         }
-        dithered_shadow(p, { 6, 114, 94, 15 }, { 50, 121 }, 44, 6.5, 0.6, 0.28);
+        dithered_shadow(p, { 6, 114, 94, 15 }, { 50, 121 }, 44, 6.5, 0.6, Color(0.12f, 0.3f, 0.1f, 0.28f));
         static constexpr std::array<Color, 3> PETALS
             = { Color::hex("ffffff"), Color::hex("ffe066"), Color::hex("f9b3cf") };
         for (int i = 0; i < 14; ++i) {
@@ -133,7 +131,7 @@ std::vector<uint8_t> background()
     sky_and_hills(p, rng);
     meadow(p, rng);
     p.outlined(trunk(), 30, 70, INK);
-    dithered_shadow(p, { 98, 127, 44, 6 }, { 120, 129.5 }, 21, 3, 0.7, 0.3);
+    dithered_shadow(p, { 98, 127, 44, 6 }, { 120, 129.5 }, 21, 3, 0.7, SHADOW.with_alpha(0.3f));
     return std::move(p.img->data());
 }
 
