@@ -81,6 +81,11 @@ double TimerArt::_elapsed(const TimerState& st)
     return clamp01((st.total - st.remaining) / std::max(st.total, 0.001));
 }
 
+double TimerArt::_elapsed_sec(const TimerState& st)
+{
+    return std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
+}
+
 int TimerArt::_part(const TimerState& st, int n)
 {
     return std::clamp(int(std::floor(_elapsed(st) * n + 1e-6)), 0, n - 1);

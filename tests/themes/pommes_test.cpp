@@ -192,6 +192,21 @@ TEST(PommesSubtitles, TellTheApplesLeftAndTheFall)
     }
 }
 
+// The fall is told for the first 2.5 s of every part after the first, counted in the seconds
+// gone: 2.5 s after 60, 120, ... 480 s, so 537.5 down to 117.5 s left.
+TEST(PommesSubtitles, TellTheFallForTwoAndAHalfSecondsOfEveryPart)
+{
+    TimerArt art;
+    for (int part = 1; part < 9; ++part) {
+        const double start = 600 - 60 * part;
+        const std::string left = std::to_string(10 - part);
+        art.render(running(start - 2.4));
+        EXPECT_EQ(art.info.subtitle, "Une pomme tombe ! Encore " + left + ".") << start - 2.4 << " s left";
+        art.render(running(start - 2.5));
+        EXPECT_EQ(art.info.subtitle, "Encore " + left + " pommes dans l'arbre…") << start - 2.5 << " s left";
+    }
+}
+
 // Each shadow has a green of its own: the crown's (0.12, 0.3, 0.1) at alpha 0.28 over the
 // meadow's 7cc84f, the basket's (0.1, 0.25, 0.08) at alpha 0.3 over its 69b844.
 TEST(PommesMeadow, TheCrownAndTheBasketCastShadowsOfTheirOwnGreens)

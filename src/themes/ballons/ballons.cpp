@@ -6,6 +6,7 @@
 #include "themes/ballons/cat.h"
 #include "themes/ballons/scene.h"
 #include "themes/kit/figure_kit.h"
+#include "themes/kit/run_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -26,26 +27,6 @@ namespace {
         std::vector<bool> dark; // numbers in ink rather than white
         std::vector<Image> minis;
     };
-
-    // Where the run stands in its parts: part k of n is a fraction e gone, s seconds in.
-    struct Parts {
-        int n = 1, k = 0;
-        double e = 0, s = 0;
-    };
-
-    Parts parts_of(const TimerState& st)
-    {
-        Parts q;
-        q.n = TimerArt::slices(st.total);
-        if (st.finished) {
-            q.k = q.n;
-            return q;
-        }
-        q.k = TimerArt::_part(st, q.n);
-        q.e = std::max(0.0, TimerArt::_elapsed(st) * q.n - q.k);
-        q.s = q.e * st.total / q.n;
-        return q;
-    }
 
     // One string from under the balloon at a to the paw at b, bowing and waving with ph.
     void balloon_string(Pix& p, Vec2 a, Vec2 b, double ph)
@@ -82,7 +63,7 @@ namespace {
 
     private:
         Vec2 _flying(const BalloonLayers& L, int j, int n, double s, double t);
-        void _bunch(const TimerState& st, const BalloonLayers& L, const Parts& q);
+        void _bunch(const TimerState& st, const BalloonLayers& L, const kit::RunParts& q);
         void _tiny_balloons(const BalloonLayers& L, int n, double t, double ft);
         void _draw_cat(const TimerState& st, int k, double since, Vec2 fly);
         void _subtitle(const TimerState& st, int left);
@@ -119,7 +100,7 @@ namespace {
     }
 
     // The balloons still held, their strings first; the current one rises and tugs as its part runs out.
-    void BalloonsTheme::_bunch(const TimerState& st, const BalloonLayers& L, const Parts& q)
+    void BalloonsTheme::_bunch(const TimerState& st, const BalloonLayers& L, const kit::RunParts& q)
     {
         Pix& pix = art->pix;
         const double t = st.t, sway = 1.5 * std::sin(0.7 * t);
@@ -257,11 +238,11 @@ namespace {
         art->_cloud(posmod(30 + 1.1 * t, 194) - 25, 18);
         art->_cloud(posmod(110 + 0.7 * t, 194) - 25, 46);
 
-        const Parts q = parts_of(st);
+        const kit::RunParts q = kit::run_parts(st);
         Vec2 fly = NOWHERE;
         if (!st.finished) {
-            if (q.k > 0 && q.s < 6)
-                fly = _flying(L, q.k - 1, q.n, q.s, t);
+            if (q.k > 0 && q.since < 6)
+                fly = _flying(L, q.k - 1, q.n, q.since, t);
         } else {
             if (st.finish_t > 2)
                 _tiny_balloons(L, q.n, t, st.finish_t);
@@ -269,7 +250,7 @@ namespace {
                 fly = _flying(L, q.n - 1, q.n, 0.8 * st.finish_t, t);
         }
         _bunch(st, L, q);
-        _draw_cat(st, q.k, q.s, fly);
+        _draw_cat(st, q.k, q.since, fly);
         _subtitle(st, q.n - q.k);
         art->info.slice = q.k;
     }

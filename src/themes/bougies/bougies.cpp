@@ -3,6 +3,8 @@
 
 #include "themes/bougies/bougies.h"
 
+#include "themes/kit/run_parts.h"
+
 #include <cmath>
 #include <string>
 
@@ -10,29 +12,7 @@ namespace bougies {
 
 namespace {
 
-    // Where the run stands in its parts.
-    struct Parts {
-        int n; // candles
-        int k; // candles gone: the current one while running, n once finished
-        double e; // share of the current part gone
-        double per; // seconds a part lasts
-        double since; // seconds since the current part began
-    };
-
-    Parts parts_of(const TimerState& st)
-    {
-        const int n = TimerArt::slices(st.total);
-        const double per = st.total / n;
-        if (st.finished)
-            return { n, n, 0, per, 0 };
-        // From the elapsed seconds, so that a part ends exactly when its seconds have gone.
-        const double elapsed = std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
-        const double gone = st.total > 0 ? elapsed * n / st.total : n * (1 - TimerArt::_progress(st));
-        const int k = std::min(trunc_int(gone), n - 1);
-        return { n, k, gone - k, per, elapsed - k * per };
-    }
-
-    std::string subtitle_for(const TimerState& st, const Parts& at)
+    std::string subtitle_for(const TimerState& st, const kit::RunParts& at)
     {
         if (st.finished)
             return st.finish_t > 1.2 ? "Joyeux anniversaire !" : "Toutes les bougies sont éteintes !";
@@ -47,7 +27,7 @@ namespace {
     }
 
     // The flame frame of lit candle j.
-    int flame_frame(const TimerState& st, const Parts& at, int j)
+    int flame_frame(const TimerState& st, const kit::RunParts& at, int j)
     {
         const double t = st.t;
         if (!st.running)
@@ -90,7 +70,7 @@ void BougiesTheme::draw(const TimerState& st, ThemeLayers& layers)
 {
     const auto& L = layers_as<BougiesLayers>(layers);
     Pix& p = art->pix;
-    const Parts at = parts_of(st);
+    const kit::RunParts at = kit::run_parts(st);
     auto height = [&](int j) {
         if (j < at.k)
             return HMIN;

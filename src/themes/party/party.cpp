@@ -1,5 +1,6 @@
 #include "art/timer_art.h"
 #include "themes/kit/ellipse_kit.h"
+#include "themes/kit/run_parts.h"
 #include "themes/party/cake.h"
 #include "themes/party/table.h"
 
@@ -362,9 +363,9 @@ namespace {
 
         // One slice per guest; the renderer's caller chimes when `slice` grows.
         const double p = TimerArt::_progress(st);
-        const int n = L.n;
-        const int k = st.finished ? n : TimerArt::_part(st, n);
-        const double es = st.finished ? 0.0 : std::max(0.0, st.total - st.remaining - k * st.total / n);
+        const kit::RunParts parts = kit::run_parts(st);
+        const int n = parts.n, k = parts.k;
+        const double es = parts.since;
         art->info.slice = k;
 
         if (st.finished) {

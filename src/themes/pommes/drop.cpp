@@ -8,20 +8,6 @@
 
 namespace pommes {
 
-Parts parts(const TimerState& st)
-{
-    Parts r;
-    r.n = TimerArt::slices(st.total);
-    r.per = st.total / r.n;
-    if (st.finished) {
-        r.k = r.n;
-        return r;
-    }
-    r.k = TimerArt::_part(st, r.n);
-    r.e = std::max(0.0, TimerArt::_elapsed(st) * r.n - r.k);
-    return r;
-}
-
 Drop drop_state(Vec2 slot, double s, int aw)
 {
     Drop r;

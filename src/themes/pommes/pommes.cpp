@@ -66,7 +66,7 @@ void PommesTheme::draw(const TimerState& st, ThemeLayers& layers)
 {
     const auto& L = layers_as<PommesLayers>(layers);
     const double t = st.t;
-    const Parts pt = parts(st);
+    const kit::RunParts pt = kit::run_parts(st);
     art->_set_base(L.base);
     draw_sky(t);
 
@@ -74,7 +74,7 @@ void PommesTheme::draw(const TimerState& st, ThemeLayers& layers)
     if (st.finished)
         drop = drop_state(L.slots[pt.n - 1], 1.6 * st.finish_t, L.rots[0].width());
     else if (pt.k > 0)
-        drop = drop_state(L.slots[pt.k - 1], pt.e * pt.per, L.rots[0].width());
+        drop = drop_state(L.slots[pt.k - 1], pt.since, L.rots[0].width());
     const int pile_count = drop && !drop->done ? pt.k - 1 : pt.k;
     const Between between = st.finished && drop->done ? Between::Dancing
         : st.running                                  ? Between::Running
@@ -142,7 +142,7 @@ int PommesTheme::draw_crown(const PommesLayers& L, double t)
     return ox;
 }
 
-void PommesTheme::draw_hanging(const PommesLayers& L, const TimerState& st, const Parts& pt, int ox)
+void PommesTheme::draw_hanging(const PommesLayers& L, const TimerState& st, const kit::RunParts& pt, int ox)
 {
     const bool running = st.running && !st.finished;
     const Color number = L.ac.luminance() > 0.62 ? INK : Color(1, 1, 1, 0.95f);
@@ -151,7 +151,7 @@ void PommesTheme::draw_hanging(const PommesLayers& L, const TimerState& st, cons
         Vec2 at = L.slots[j] + Vec2 { double(ox), 0 };
         if (running && j == pt.k) {
             const double a = smoothstep(0.35, 1, pt.e);
-            const double amp = 1.6 * a + (pt.e * pt.per > pt.per - 3 ? 1.2 : 0);
+            const double amp = 1.6 * a + (pt.since > pt.per - 3 ? 1.2 : 0);
             at = at
                 + Vec2 { double(round_int(amp * std::sin(st.t * (6 + 10 * a)))),
                       double(round_int(0.8 * a * std::abs(std::sin(4 * st.t)))) };

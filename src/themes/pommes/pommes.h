@@ -11,6 +11,7 @@
 #include "art/numeric.h"
 #include "art/pix.h"
 #include "art/timer_art.h"
+#include "themes/kit/run_parts.h"
 
 #include <array>
 #include <cstdint>
@@ -32,14 +33,6 @@ inline constexpr Color SHADOW = Color(0.1f, 0.25f, 0.08f);
 
 // Red for a green accent, which the leaves would swallow; else the accent.
 Color apple_color(const Color& accent);
-
-// Where the run stands: n parts, the current part k (n once finished), the fraction e of it
-// gone, and what a part lasts.
-struct Parts {
-    int n = 1, k = 0;
-    double e = 0, per = 0;
-};
-Parts parts(const TimerState& st);
 
 // --- the scene ---
 
@@ -111,7 +104,7 @@ private:
     void draw_sky(double t);
     void draw_basket(const PommesLayers& L, int count, double t, Between between);
     int draw_crown(const PommesLayers& L, double t);
-    void draw_hanging(const PommesLayers& L, const TimerState& st, const Parts& parts, int ox);
+    void draw_hanging(const PommesLayers& L, const TimerState& st, const kit::RunParts& parts, int ox);
     void draw_falling_leaves(double t);
     void draw_pie(const PommesLayers& L, double t, double dt);
     void draw_hog(const PommesLayers& L, const Hog& h, double t);
