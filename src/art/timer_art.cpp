@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 TimerArt::TimerArt()
     : pix(S, S)
@@ -78,12 +79,18 @@ double TimerArt::_progress(const TimerState& st)
 
 double TimerArt::_elapsed(const TimerState& st)
 {
-    return clamp01((st.total - st.remaining) / std::max(st.total, 0.001));
+    // A run of next to no seconds, such as a 0-s routine step, is as far on as _progress says,
+    // at its end: a plain quotient would put it at its start.
+    if (st.total < 0.001)
+        return 1 - _progress(st);
+    return clamp01((st.total - st.remaining) / st.total);
 }
 
 double TimerArt::_elapsed_sec(const TimerState& st)
 {
-    return std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
+    if (st.total < 0.001)
+        return std::numeric_limits<double>::infinity();
+    return std::clamp(st.total - st.remaining, 0.0, st.total);
 }
 
 int TimerArt::_part(const TimerState& st, int n)

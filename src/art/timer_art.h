@@ -77,10 +77,11 @@ public:
     // --- disc geometry ---
     static double _progress(const TimerState& st);
     // The fraction of the run gone, 0 to 1, taken from the seconds elapsed so that a decision at
-    // a whole second (a third of 600 s gone) falls exactly there.
+    // a whole second (a third of 600 s gone) falls exactly there; a total of 0 is the end.
     static double _elapsed(const TimerState& st);
     // The seconds of the run gone, 0 to total, for what lasts a few seconds after a moment of the
-    // run (a guest's arrival, a climb aboard).
+    // run (a guest's arrival, a climb aboard). A run of next to no seconds is at its end with all
+    // of that long over: infinity.
     static double _elapsed_sec(const TimerState& st);
     // Which of n equal parts of the run is under way, 0 to n - 1: part j begins as soon as
     // j * total / n seconds have gone (to a millionth of a part, for totals that do not divide).

@@ -1,6 +1,7 @@
 #include "test_themes.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -100,6 +101,29 @@ TEST(RendererGeometry, PolarProgressAndTables)
     st.total = 0;
     st.remaining = 0;
     EXPECT_EQ(TimerArt::_progress(st), 0);
+}
+
+// The run gone, as a fraction and in seconds; a run of no seconds (a routine step stored with
+// none) is at its end, as its progress says, with everything that lasts seconds in it long over.
+TEST(RendererGeometry, ElapsedCountsTheRunGoneAndARunOfNoSecondsAsOver)
+{
+    struct Case {
+        double total, remaining, elapsed, seconds;
+    };
+    const Case cases[] = {
+        { 600, 600, 0, 0 },
+        { 600, 400, 1 / 3.0, 200 },
+        { 600, 0, 1, 600 },
+        { 0, 0, 1, std::numeric_limits<double>::infinity() },
+    };
+    for (const Case& c : cases) {
+        TimerState st = plain_state();
+        st.total = c.total;
+        st.remaining = c.remaining;
+        EXPECT_DOUBLE_EQ(TimerArt::_elapsed(st), c.elapsed) << c.remaining << " of " << c.total;
+        EXPECT_DOUBLE_EQ(TimerArt::_elapsed(st), 1 - TimerArt::_progress(st)) << c.remaining << " of " << c.total;
+        EXPECT_EQ(TimerArt::_elapsed_sec(st), c.seconds) << c.remaining << " of " << c.total;
+    }
 }
 
 class Compose : public ::testing::Test {

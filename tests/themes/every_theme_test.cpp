@@ -201,6 +201,24 @@ TEST_P(EveryTheme, SliceStaysInRangeAndNeverGoesDownDuringARun)
     }
 }
 
+// A routine step stored with no seconds runs as a run at its end: it says and counts what a
+// minute's run with nothing left does and shows its picture. The dial stands for a minute in
+// both, so that only the total tells them apart.
+TEST_P(EveryTheme, ARunOfNoSecondsIsARunAtItsEnd)
+{
+    for (double t : { 0.4, 2.3, 7.9 }) {
+        auto at_end = [&](double total) {
+            TimerState st = probe::without_marks(running(GetParam(), total, 0, t));
+            st.scale_sec = 60;
+            return st;
+        };
+        TimerArt none, minute;
+        EXPECT_EQ(none.render(at_end(0)), minute.render(at_end(60))) << "t " << t;
+        EXPECT_EQ(none.info.subtitle, minute.info.subtitle) << "t " << t;
+        EXPECT_EQ(none.info.slice, minute.info.slice) << "t " << t;
+    }
+}
+
 TEST_P(EveryTheme, SaysASentenceWhileRunningAndOnceFinished)
 {
     TimerArt art;

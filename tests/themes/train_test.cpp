@@ -111,7 +111,7 @@ TEST(TrainTheme, CountsThePassengersAboard)
         { train_state(30, 23), 3, "Le cochon monte dans le train !" },
         { train_state(6, 3.6), 1, "Le lapin monte dans le train !" }, // the chick's wagon has passed: it waits
         { train_state(6, 4.0), 2, "Le poussin monte dans le train !" },
-        { train_state(0, 0), 1, "Le lapin monte dans le train !" }, // a stored step of no time
+        { train_state(0, 0), 3, "Tout le monde à bord ! Direction la gare…" }, // a stored step of no time: at its end
         { finished_at(600, 0), 3, "Le train entre en gare… Tchou tchou !" },
         { finished_at(600, 1.39), 3, "Le train entre en gare… Tchou tchou !" },
         { finished_at(600, 1.4), 3, "Terminus ! Tout le monde est bien arrivé !" },

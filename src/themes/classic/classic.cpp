@@ -274,7 +274,7 @@ namespace {
     {
         if (st.finished)
             return 0;
-        const double e = st.total - st.remaining;
+        const double e = TimerArt::_elapsed_sec(st);
         if (st.running && e < 1.6)
             return frac + 0.03 * std::sin(22 * e) * (1 - e / 1.6);
         return frac;

@@ -97,7 +97,8 @@ RabbitStage RabbitTheme::_stage(const TimerState& st)
 
     if (st.running) {
         // Seconds since the end crossed the last step boundary: then the rabbit hops one step.
-        double el = (STEP * (s.step + 1) - G::CLEN * p) / G::CLEN * st.total;
+        const double crossed = (1 - double(STEP * (s.step + 1)) / G::CLEN) * st.total;
+        const double el = TimerArt::_elapsed_sec(st) - crossed;
         if (s.step < LAST_STEP && el < HOP_T) {
             double q = el / HOP_T;
             s.anchor = { s.anchor.x + 4 * (1 - q), G::GROUND - 6 * std::sin(PI * q) };

@@ -80,7 +80,7 @@ Trip TrainTheme::_trip(const TimerState& st, const BoardingPlan& plan) const
     Trip trip;
     trip.e = st.finished ? 1.0 : TimerArt::_elapsed(st);
     // In seconds as they stand, so that a boarding due on a whole second falls exactly there.
-    trip.tsec = st.finished ? st.total : std::clamp(st.total - st.remaining, 0.0, std::max(st.total, 0.0));
+    trip.tsec = st.finished ? st.total : TimerArt::_elapsed_sec(st);
     trip.s_loco = m_path.s_loco(trip.e);
     if (st.finished) {
         const double a = clamp01(st.finish_t / ARRIVED);
