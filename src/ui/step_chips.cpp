@@ -13,7 +13,18 @@
 
 namespace {
 constexpr int SPACING = 8;
-const QString ELLIPSIS = QStringLiteral("…");
+// Fewer letters than this before the "…" cannot tell one step from the next.
+constexpr int FEWEST_LETTERS = 3;
+
+// The name cut to width and ended with "…", or the step's number when not even a few of its
+// letters fit.
+QString shortened(const QFontMetrics& fm, const QString& name, const QString& number, int width)
+{
+    const QString cut = fm.elidedText(name, Qt::ElideRight, width);
+    // Where not even "…" fits, the cut is empty.
+    const QString kept = cut.isEmpty() ? cut : cut.chopped(1);
+    return kept.trimmed().size() >= FEWEST_LETTERS ? cut : number;
+}
 }
 
 StepChips::StepChips(QWidget* parent)
@@ -43,6 +54,7 @@ void StepChips::rebuild(const TimerLogic& logic)
     const PaletteColors& pal = logic._pal();
     _row->addStretch(1);
     for (const TimerLogic::Chip& chip : logic.chips()) {
+        const QString number = QString::number(_chips.size() + 1);
         auto* box = new QFrame;
         box->setObjectName(QStringLiteral("chip"));
         const QString full = QString::fromUtf8(chip.name);
@@ -73,7 +85,7 @@ void StepChips::rebuild(const TimerLogic& logic)
         }
         row->addWidget(name);
         _row->addWidget(box);
-        _chips.push_back({ box, name, full, chip.state == TimerLogic::ChipState::Current });
+        _chips.push_back({ box, name, full, number, chip.state == TimerLogic::ChipState::Current });
     }
     _row->addStretch(1);
     _fit();
@@ -98,8 +110,9 @@ void StepChips::_fit()
         c.name->setText(c.full);
         const QFontMetrics fm = c.name->fontMetrics();
         need.push_back(fm.horizontalAdvance(c.full));
-        floor.push_back(std::min(need.back(), fm.horizontalAdvance(ELLIPSIS)));
-        around += c.box->sizeHint().width() - c.name->sizeHint().width();
+        floor.push_back(std::min(need.back(), fm.horizontalAdvance(c.number)));
+        // A label asks for a little more than its text's advance, for the bearings of its glyphs.
+        around += c.box->sizeHint().width() - need.back();
     }
     int room = width() - around;
     if (std::accumulate(need.begin(), need.end(), 0) <= room)
@@ -125,9 +138,8 @@ void StepChips::_fit()
         room -= given[i];
     }
     for (size_t i = 0; i < _chips.size(); ++i) {
-        if (given[i] >= need[i])
-            continue;
-        const QString cut = _chips[i].name->fontMetrics().elidedText(_chips[i].full, Qt::ElideRight, given[i]);
-        _chips[i].name->setText(cut.isEmpty() ? ELLIPSIS : cut);
+        const Chip& c = _chips[i];
+        if (given[i] < need[i])
+            c.name->setText(shortened(c.name->fontMetrics(), c.full, c.number, given[i]));
     }
 }

@@ -10,8 +10,8 @@ class TimerLogic;
 
 // The row of routine chips under the picture, one a step: the current one in the accent, the
 // pending ones plain, the done ones faded with a star. Hidden while the routine is off. Names
-// that do not fit the row's width end in "…", the current one last; each chip's tooltip is its
-// whole name.
+// that do not fit the row's width end in "…", the current one last, and a chip without the room
+// for a few letters shows its step's number; each chip's tooltip is its whole name.
 class StepChips : public QWidget {
 public:
     explicit StepChips(QWidget* parent = nullptr);
@@ -30,6 +30,7 @@ private:
         QWidget* box;
         QLabel* name;
         QString full;
+        QString number;
         bool current;
     };
     // Gives each name as much of the row's width as it needs, the current name first, and

@@ -1,16 +1,22 @@
 // The main screen in each layout and the settings dialog on each page, at the large, the small
 // and the narrowest window: every control stands inside the window (or, in the dialog, inside
-// the width of its scroll area) and is wide enough for its text. Each screen is kept as a
-// picture when MIRABOUCHE_SCREENSHOTS names a folder.
+// the width of its scroll area) and is wide enough for its text; a routine chip or a closed
+// theme menu too narrow for its name shows it cut with "…", and the open list shows every theme
+// whole. Each screen is kept as a picture when MIRABOUCHE_SCREENSHOTS names a folder.
 #include "screen_fixture.h"
+#include "ui/drop_down_menu.h"
 #include "ui/settings_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,12 +75,73 @@ std::vector<std::string> misfits(const QWidget* root, QRect room)
     return faults;
 }
 
+// A name shows whole, or cut after three letters at least and ended with "…".
+bool shortened_well(const QString& shown, const QString& whole)
+{
+    if (shown == whole)
+        return true;
+    const QString kept = shown.chopped(1);
+    return shown.endsWith(QStringLiteral("…")) && whole.startsWith(kept) && kept.trimmed().size() >= 3;
+}
+
+// The routine's chips, left to right, whose names are shortened badly; a chip without the room
+// for three letters shows its step's number.
+std::vector<std::string> misread_chips(const QWidget* root)
+{
+    std::vector<const QFrame*> chips;
+    for (const QFrame* chip : root->findChildren<QFrame*>(QStringLiteral("chip")))
+        if (chip->isVisibleTo(root))
+            chips.push_back(chip);
+    std::sort(chips.begin(), chips.end(), [](const QFrame* a, const QFrame* b) { return a->x() < b->x(); });
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < chips.size(); ++i)
+        for (const QLabel* name : chips[i]->findChildren<QLabel*>())
+            if (!name->text().isEmpty() && !shortened_well(name->text(), chips[i]->toolTip())
+                && name->text() != QString::number(i + 1))
+                faults.push_back("chip " + std::to_string(i + 1) + " reads \"" + name->text().toStdString() + "\"");
+    return faults;
+}
+
+// The steps' theme menus under root, in the order of the steps.
+std::vector<DropDownMenu*> theme_menus(const QWidget* root)
+{
+    std::vector<DropDownMenu*> menus;
+    for (DropDownMenu* menu : root->findChildren<DropDownMenu*>())
+        if (menu->isVisibleTo(root))
+            menus.push_back(menu);
+    std::sort(menus.begin(), menus.end(), [root](const QWidget* a, const QWidget* b) {
+        return a->mapTo(root, QPoint()).y() < b->mapTo(root, QPoint()).y();
+    });
+    return menus;
+}
+
+// The closed theme menus under root whose label's ink stands out of the field that the style
+// gives it, or whose label is shortened badly.
+std::vector<std::string> misread_menus(const QWidget* root)
+{
+    std::vector<std::string> faults;
+    for (const DropDownMenu* menu : theme_menus(root)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(menu);
+        const QRect field
+            = menu->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, menu);
+        const QString shown = menu->shown_text();
+        if (menu->fontMetrics().tightBoundingRect(shown).right() >= field.width()
+            || !shortened_well(shown, menu->currentText()))
+            faults.push_back("the menu at \"" + menu->currentText().toStdString() + "\" reads \"" + shown.toStdString()
+                + "\" in " + std::to_string(field.width()) + " px");
+    }
+    return faults;
+}
+
+// Seven steps, the last four named as the editor names them, and themes of long labels.
 Cfg with_routine(const std::string& layout)
 {
     Cfg cfg;
     cfg.layout = layout;
     cfg.routine_on = true;
-    cfg.routine = { { "Ranger", 300, "mouse" }, { "Se laver les mains", 120, "" }, { "Histoire", 600, "" } };
+    cfg.routine = { { "Ranger", 300, "mouse" }, { "Se laver les mains", 120, "soleil" }, { "Histoire", 600, "bougies" },
+        { "Étape 4", 300, "" }, { "Étape 5", 300, "" }, { "Étape 6", 300, "" }, { "Étape 7", 300, "" } };
     return cfg;
 }
 
@@ -88,6 +155,7 @@ TEST(WindowSizes, EveryLayoutShowsAllOfItselfDownToTheNarrowestWindow)
             s.shot(name);
             EXPECT_EQ(s.screen->size(), size) << name;
             EXPECT_EQ(misfits(s.screen.get(), s.screen->rect()), std::vector<std::string> {}) << name;
+            EXPECT_EQ(misread_chips(s.screen.get()), std::vector<std::string> {}) << name;
         }
 }
 
@@ -107,6 +175,7 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
                 << name << ": the head";
             QWidget* viewport = dialog->scroll()->viewport();
             EXPECT_EQ(misfits(dialog->scroll()->widget(), viewport->rect()), std::vector<std::string> {}) << name;
+            EXPECT_EQ(misread_menus(dialog->scroll()->widget()), std::vector<std::string> {}) << name;
             QScrollBar* bar = dialog->scroll()->verticalScrollBar();
             if (bar->maximum() > 0) {
                 bar->setValue(bar->maximum());
@@ -114,6 +183,25 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
                 s.shot(name + "-end");
             }
         }
+        // The open list of the step whose theme has the longest label.
+        dialog->modal_tab("timer", false);
+        s.run(0.05);
+        DropDownMenu* menu = theme_menus(dialog->scroll()->widget()).at(2);
+        dialog->scroll()->ensureWidgetVisible(menu);
+        s.run(0.05);
+        s.shot("dialog-theme-menus-" + size_name(size));
+        menu->showPopup();
+        QAbstractItemView* list = menu->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        s.shot("dialog-theme-list-" + size_name(size));
+        // Every entry reads whole: a list wider still shows them as they were, but for its
+        // right edge and the highlight's.
+        QWidget* popup = list->window();
+        const QImage shown = popup->grab().toImage();
+        popup->resize(popup->width() + 100, popup->height());
+        const QRect entries(0, 0, shown.width() - 30, shown.height());
+        EXPECT_TRUE(popup->grab().toImage().copy(entries) == shown.copy(entries)) << size_name(size);
+        menu->hidePopup();
     }
 }
 
