@@ -222,10 +222,9 @@ void remove_leftovers(const fs::path& settings)
 
 // A settings file that the person could not edit in place is theirs to keep as it is: made
 // read-only (for its owner too, since the owner may be root here), or not writable by us.
-bool is_read_only(const fs::path& settings)
+bool is_read_only(const fs::path& settings, const struct stat& st)
 {
-    struct stat st { };
-    return ::stat(settings.c_str(), &st) == 0 && ((st.st_mode & S_IWUSR) == 0 || ::access(settings.c_str(), W_OK) != 0);
+    return (st.st_mode & S_IWUSR) == 0 || ::access(settings.c_str(), W_OK) != 0;
 }
 
 // The first free name of mirabouche.cfg.illisible, mirabouche.cfg.illisible-2, ...; a hard link,
@@ -295,17 +294,15 @@ bool SettingsFile::read_text(std::string_view text, Cfg& cfg)
 Cfg SettingsFile::load()
 {
     remove_leftovers(_path);
-    Cfg cfg;
     std::error_code ec;
-    if (!fs::exists(_path, ec) && !ec) {
-        apply_fallbacks(cfg);
-        return cfg;
-    }
+    const bool missing = !fs::exists(_path, ec) && !ec;
     std::ifstream in(_path, std::ios::binary);
     std::ostringstream text;
     if (in)
         text << in.rdbuf();
-    _keep_before_saving = !in || !read_text(text.view(), cfg);
+    Cfg cfg;
+    const bool parsed = read_text(in ? text.view() : std::string_view(), cfg);
+    _keep_before_saving = !missing && !(in && parsed);
     return cfg;
 }
 
@@ -333,7 +330,9 @@ std::string SettingsFile::format(const Cfg& cfg)
 
 bool SettingsFile::save(const Cfg& cfg)
 {
-    if (is_read_only(_path))
+    struct stat old { };
+    const bool exists = ::stat(_path.c_str(), &old) == 0;
+    if (exists && is_read_only(_path, old))
         return false;
     const std::string text = format(cfg);
     const fs::path folder = _path.parent_path();
@@ -352,8 +351,7 @@ bool SettingsFile::save(const Cfg& cfg)
     const int fd = create_temp(_path, temp);
     if (fd < 0)
         return false;
-    struct stat old { };
-    const bool keeps_mode = ::stat(_path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    const bool keeps_mode = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
     const bool ok = keeps_mode && write_all(fd, text) && ::fsync(fd) == 0 && ::rename(temp.c_str(), _path.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
