@@ -2,6 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+bool starts_char(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+}
+
+size_t char_count(std::string_view utf8)
+{
+    return size_t(std::count_if(utf8.begin(), utf8.end(), starts_char));
+}
+
+void keep_chars(std::string& utf8, size_t chars)
+{
+    size_t seen = 0;
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (starts_char(utf8[i]) && seen++ == chars) {
+            utf8.resize(i);
+            return;
+        }
+}
+
 const std::array<CfgKey, 15> CFG_KEYS = { {
     { "theme", &Cfg::theme },
     { "color", &Cfg::color },

@@ -12,6 +12,12 @@
 inline constexpr size_t MAX_STEPS = 8;
 inline constexpr size_t MAX_LABEL_CHARS = 24;
 
+// A step's name counts its characters as the code points of its UTF-8 text, in the editor as in
+// the file, so that an emoji is one character.
+size_t char_count(std::string_view utf8);
+// Cuts a UTF-8 text to its first `chars` characters, never half of one.
+void keep_chars(std::string& utf8, size_t chars);
+
 // One step of the routine; the routine editor edits these records in place.
 struct RoutineStep {
     std::string label;

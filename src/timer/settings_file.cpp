@@ -45,19 +45,6 @@ template <typename T> void read_exact(const toml::node* node, T& into)
         into = *v;
 }
 
-// The first `chars` characters of a UTF-8 text (the parser has checked it), never half of one.
-void keep_chars(std::string& text, size_t chars)
-{
-    size_t seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool starts_char = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts_char && seen++ == chars) {
-            text.resize(i);
-            return;
-        }
-    }
-}
-
 // Steps that are not records carry nothing worth keeping and are left out; a hand-made file
 // gets no more steps, nor longer names, than the routine editor makes.
 std::vector<RoutineStep> read_routine(const toml::array& list)
