@@ -4,10 +4,10 @@
 #include "ui/art_images.h"
 #include "ui/drop_down_menu.h"
 #include "ui/durations.h"
+#include "ui/step_name_field.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -86,14 +86,17 @@ QWidget* RoutineEditor::_make_row(size_t i)
     number->setMinimumWidth(NUMBER_WIDTH);
     line.number = number;
 
-    auto* name = new QLineEdit(QString::fromStdString(step.label), row);
+    auto* name = new StepNameField(QString::fromStdString(step.label), row);
     name->setPlaceholderText("Nom de l'étape");
-    name->setMaxLength(int(MAX_LABEL_CHARS));
     name->setMinimumSize(NAME_WIDTH, ROW_HEIGHT);
     connect(name, &QLineEdit::textEdited, this, [this, i](const QString& text) {
         if (i >= steps->size())
             return;
-        (*steps)[i].label = text.toStdString();
+        std::string label = text.toStdString();
+        // A keystroke into a full name leaves it as it was: nothing to write.
+        if (label == (*steps)[i].label)
+            return;
+        (*steps)[i].label = std::move(label);
         emit changed();
     });
     line.name = name;

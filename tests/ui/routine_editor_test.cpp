@@ -135,6 +135,70 @@ TEST_F(RoutineEditorTest, ANameKeepsTwentyFourCharactersWrittenAtEveryAcceptedKe
     EXPECT_EQ(name->text().toStdString(), typed.substr(0, 24));
 }
 
+// A key that types text, as the window system sends one that makes a whole emoji.
+void type(QWidget* w, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+std::string repeated(std::string_view text, int n)
+{
+    std::string out;
+    for (int k = 0; k < n; ++k)
+        out += text;
+    return out;
+}
+
+TEST_F(RoutineEditorTest, ANameCountsEmojiAsOneCharacterEachAndABackspaceTakesAWholeOne)
+{
+    editor_for({ step("") });
+    QLineEdit* name = shown<QLineEdit>().front();
+    QSignalSpy changes(&editor, &RoutineEditor::changed);
+    const std::string smile = "\U0001F600";
+    for (int k = 0; k < 20; ++k)
+        type(name, QString::fromStdString(smile));
+    EXPECT_EQ(name->text().toStdString(), repeated(smile, 20));
+    EXPECT_EQ(saved().routine[0].label, repeated(smile, 20));
+
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text().toStdString(), repeated(smile, 19));
+    EXPECT_EQ(saved().routine[0].label, repeated(smile, 19));
+
+    for (int k = 0; k < 10; ++k)
+        type(name, QString::fromStdString(smile));
+    EXPECT_EQ(name->text().toStdString(), repeated(smile, 24));
+    EXPECT_EQ(saved().routine[0].label, repeated(smile, 24));
+    EXPECT_EQ(changes.count(), 20 + 1 + 5) << "the keys past the limit write nothing";
+}
+
+// What a paste inserts at the cursor keeps as many of its characters as the rest of the name
+// leaves room for.
+TEST_F(RoutineEditorTest, APasteKeepsWhatFitsInWholeCharacters)
+{
+    struct Case {
+        std::string label;
+        int cursor;
+        std::string pasted, want;
+    };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123";
+    const std::string full = repeated("x", 23);
+    const Case cases[] = {
+        { "", 0, letters, letters.substr(0, 24) },
+        { "ABC", 1, letters, "A" + letters.substr(0, 21) + "BC" },
+        { full, 23, "\U0001F600\U0001F601", full + "\U0001F600" },
+        { full, 0, "\u00E9t\u00E9", "\u00E9" + full },
+    };
+    for (const Case& c : cases) {
+        editor_for({ step(c.label) });
+        QLineEdit* name = shown<QLineEdit>().front();
+        name->setCursorPosition(c.cursor);
+        name->insert(QString::fromStdString(c.pasted));
+        EXPECT_EQ(name->text().toStdString(), c.want) << c.label << " + " << c.pasted;
+        EXPECT_EQ(saved().routine[0].label, c.want) << c.label << " + " << c.pasted;
+        QObject::disconnect(&editor, &RoutineEditor::changed, nullptr, nullptr);
+    }
+}
+
 TEST_F(RoutineEditorTest, ShorterAndLongerSnapDownToTheListThenStep)
 {
     struct Case {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -280,6 +281,16 @@ TEST_F(DialogTest, TheRoutineEditorEditsTheSettingsAndFollowsTheMinuteButtons)
     EXPECT_TRUE(shown) << "the step's row shows the new duration";
 }
 
+// The visible name fields of the routine editor, in order.
+std::vector<QLineEdit*> name_fields(SettingsDialog* dialog)
+{
+    std::vector<QLineEdit*> found;
+    for (QLineEdit* field : dialog->routine_editor()->findChildren<QLineEdit*>())
+        if (field->isVisibleTo(dialog))
+            found.push_back(field);
+    return found;
+}
+
 // A notch of the wheel over w, delivered as QTest delivers a press, as if from the window system:
 // what w leaves goes on to the widgets that hold it.
 void wheel(QWidget* w, int dir)
@@ -397,6 +408,78 @@ TEST(DialogOnTheMainScreen, TheGearOpensItItsFramesBringTheThumbnailsAndEscapeCl
     s.key(Qt::Key_Escape);
     EXPECT_TRUE(wait_until([&] { return !dialog->shown(); }));
     EXPECT_FALSE(s.screen->isFullScreen());
+}
+
+// The dialog's page "Minuteur", opened on the real window.
+SettingsDialog* open_timer_page(ShownScreen& s)
+{
+    auto* dialog = s.screen->findChild<SettingsDialog*>();
+    QTest::mouseClick(s.find<QPushButton>("settings_btn"), Qt::LeftButton);
+    EXPECT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
+    click(dialog->tab("timer"));
+    return dialog;
+}
+
+TEST(DialogOnTheMainScreen, ALongNameShowsFromItsFirstLetter)
+{
+    Cfg cfg;
+    cfg.routine = { { "Mmmmmmmmmmmmmmmmmmmmmmmm", 300, "" }, { "Bain", 300, "" } };
+    for (QSize size : { QSize(1024, 600), QSize(500, 700) }) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        ShownScreen s(size, cfg);
+        SettingsDialog* dialog = open_timer_page(s);
+        QLineEdit* field = name_fields(dialog).front();
+        ASSERT_LT(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << "wider than its field";
+        EXPECT_EQ(field->cursorPosition(), 0);
+        EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), field->width() / 4);
+
+        // The rows built anew, as deleting a step builds them, show it from its start again.
+        std::vector<QPushButton*> deletes;
+        for (QPushButton* b : dialog->routine_editor()->findChildren<QPushButton*>())
+            if (b->isVisibleTo(dialog) && b->toolTip() == "Supprimer l'étape")
+                deletes.push_back(b);
+        ASSERT_EQ(deletes.size(), 2u);
+        QTest::mouseClick(deletes.back(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(name_fields(dialog).size(), 1u);
+        EXPECT_EQ(name_fields(dialog).front()->cursorPosition(), 0);
+    }
+}
+
+// Keys typed into a step's name go where a person types them: Return, keypad Enter and Space
+// stay in the field, whether the timer behind the dialog is ready or running; Escape still closes
+// the dialog, and then Space reaches the timer again.
+TEST(DialogOnTheMainScreen, ReturnEnterAndSpaceInAStepsNameLeaveTheTimerAsItWas)
+{
+    for (bool running : { false, true }) {
+        SCOPED_TRACE(running ? "running" : "ready");
+        ShownScreen s;
+        s.screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.screen.get()));
+        if (running)
+            s.key(Qt::Key_Space);
+        ASSERT_EQ(s.logic().running(), running);
+        SettingsDialog* dialog = open_timer_page(s);
+        QLineEdit* field = name_fields(dialog).front();
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->hasFocus());
+        const QString name = field->text();
+
+        QWindow* window = s.screen->windowHandle();
+        QTest::keyClick(window, Qt::Key_End);
+        for (auto [key, mods] : { std::pair { Qt::Key_Return, Qt::NoModifier },
+                 std::pair { Qt::Key_Enter, Qt::KeypadModifier }, std::pair { Qt::Key_Space, Qt::NoModifier } }) {
+            QTest::keyClick(window, key, mods);
+            EXPECT_EQ(s.logic().running(), running) << QKeySequence(key).toString().toStdString();
+        }
+        EXPECT_EQ(field->text(), name + " ") << "the space is typed into the name";
+        EXPECT_EQ(s.logic().cfg().routine[0].label, (name + " ").toStdString());
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(wait_until([&] { return !dialog->shown(); }));
+        QTest::keyClick(window, Qt::Key_Space);
+        EXPECT_EQ(s.logic().running(), !running);
+    }
 }
 
 }
