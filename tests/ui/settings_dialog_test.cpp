@@ -447,33 +447,37 @@ TEST(DialogOnTheMainScreen, ALongNameShowsFromItsFirstLetter)
 }
 
 // Keys typed into a step's name go where a person types them: Return, keypad Enter and Space
-// stay in the field, whether the timer behind the dialog is ready or running; Escape still closes
-// the dialog, and then Space reaches the timer again.
+// stay in the field, also in a full one, whether the timer behind the dialog is ready or running;
+// Escape still closes the dialog, and then Space reaches the timer again.
 TEST(DialogOnTheMainScreen, ReturnEnterAndSpaceInAStepsNameLeaveTheTimerAsItWas)
 {
+    const std::string full(24, 'x');
+    Cfg cfg;
+    cfg.routine = { { "Ranger", 300, "" }, { full, 300, "" } };
     for (bool running : { false, true }) {
         SCOPED_TRACE(running ? "running" : "ready");
-        ShownScreen s;
+        ShownScreen s({ 1280, 800 }, cfg);
         s.screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(s.screen.get()));
         if (running)
             s.key(Qt::Key_Space);
         ASSERT_EQ(s.logic().running(), running);
         SettingsDialog* dialog = open_timer_page(s);
-        QLineEdit* field = name_fields(dialog).front();
-        QTest::mouseClick(field, Qt::LeftButton);
-        ASSERT_TRUE(field->hasFocus());
-        const QString name = field->text();
-
         QWindow* window = s.screen->windowHandle();
-        QTest::keyClick(window, Qt::Key_End);
-        for (auto [key, mods] : { std::pair { Qt::Key_Return, Qt::NoModifier },
-                 std::pair { Qt::Key_Enter, Qt::KeypadModifier }, std::pair { Qt::Key_Space, Qt::NoModifier } }) {
-            QTest::keyClick(window, key, mods);
-            EXPECT_EQ(s.logic().running(), running) << QKeySequence(key).toString().toStdString();
+        for (QLineEdit* field : name_fields(dialog)) {
+            dialog->scroll()->ensureWidgetVisible(field);
+            QTest::mouseClick(field, Qt::LeftButton);
+            ASSERT_TRUE(field->hasFocus());
+            QTest::keyClick(window, Qt::Key_End);
+            for (auto [key, mods] : { std::pair { Qt::Key_Return, Qt::NoModifier },
+                     std::pair { Qt::Key_Enter, Qt::KeypadModifier }, std::pair { Qt::Key_Space, Qt::NoModifier } }) {
+                QTest::keyClick(window, key, mods);
+                EXPECT_EQ(s.logic().running(), running)
+                    << QKeySequence(key).toString().toStdString() << " in " << field->text().toStdString();
+            }
         }
-        EXPECT_EQ(field->text(), name + " ") << "the space is typed into the name";
-        EXPECT_EQ(s.logic().cfg().routine[0].label, (name + " ").toStdString());
+        EXPECT_EQ(s.logic().cfg().routine[0].label, "Ranger ") << "the space is typed into the name";
+        EXPECT_EQ(s.logic().cfg().routine[1].label, full) << "a full name takes no space";
 
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(wait_until([&] { return !dialog->shown(); }));
