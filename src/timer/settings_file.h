@@ -7,19 +7,23 @@
 #include <string_view>
 
 // The settings file: TOML with one table [reglages], read once, written whole and atomically.
+// Through a symbolic link, the file it leads to is read and written; the link stays.
 class SettingsFile {
 public:
+    // An empty path is no file at all: the choices then last for the run.
     explicit SettingsFile(std::filesystem::path path);
 
-    // mirabouche/mirabouche.cfg under $XDG_DATA_HOME, else under ~/.local/share.
+    // mirabouche/mirabouche.cfg under $XDG_DATA_HOME, else under ~/.local/share; empty without a home.
     static std::filesystem::path default_path();
 
-    // The settings of the file, or the defaults where it has none; always a usable record.
-    // Removes what an interrupted save left beside the file.
+    // The settings of the file, or the defaults where it has none; always a usable record. Only a
+    // regular file is read. Removes what an interrupted save left beside the file.
     Cfg load();
     // Replaces the file by the whole record; false when it could not, the old file then intact.
-    // A file that load could not read is first kept beside as mirabouche.cfg.illisible (or -2,
-    // -3, ...); a read-only file is never replaced.
+    // Before the first save over a file that load could not read, it is kept beside as
+    // mirabouche.cfg.illisible, and one that is not the format of the record it gave as
+    // mirabouche.cfg.original (or -2, -3, ... after either). A read-only file, and anything else
+    // than a regular file, is never replaced.
     bool save(const Cfg& cfg);
 
     const std::filesystem::path& path() const { return _path; }
@@ -34,6 +38,6 @@ private:
     static bool read_text(std::string_view text, Cfg& cfg);
 
     std::filesystem::path _path;
-    // The file was there at load but could not be read or parsed.
-    bool _keep_before_saving = false;
+    // The suffix of the copy that the next save keeps first; empty for none.
+    std::string_view _keep_as;
 };

@@ -1,7 +1,5 @@
-#include "timer/settings_file.h"
-#include "timer_fixture.h"
+#include "settings_fixture.h"
 
-#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <random>
@@ -11,35 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-Cfg defaults()
-{
-    Cfg cfg;
-    cfg.routine.assign(DEFAULT_ROUTINE.begin(), DEFAULT_ROUTINE.end());
-    return cfg;
-}
-
-std::vector<std::string> names_in(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::filesystem::perms mode_of(const std::filesystem::path& p)
-{
-    return std::filesystem::status(p).permissions();
-}
-
-class SettingsFileTest : public ::testing::Test {
-protected:
-    SettingsFileTest() { use_test_themes(); }
-    ~SettingsFileTest() override { TimerArt::_use_theme_folder(std::nullopt); }
-    std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
-    TempFolder folder;
-};
 
 TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndWritesNothing)
 {
@@ -364,7 +333,7 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsKeptBesideBeforeTheFirstSaveOver
     EXPECT_EQ(read_file(kept), broken);
     EXPECT_EQ(read_file(cfg_path().string() + ".illisible-2"), "[reglages\n");
 
-    // A file that parses is readable, however wrong its values: no copy.
+    // A file that parses is readable, however wrong its values: kept as the person's original.
     write_file(cfg_path(), "[reglages]\ndigits = \"oui\"\nroutine = 5\n");
     {
         RecordingHooks hooks;
@@ -372,7 +341,8 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsKeptBesideBeforeTheFirstSaveOver
         logic.add_minutes(+1);
     }
     EXPECT_EQ(names_in(cfg_path().parent_path()),
-        (std::vector<std::string> { "mirabouche.cfg", "mirabouche.cfg.illisible", "mirabouche.cfg.illisible-2" }));
+        (std::vector<std::string> {
+            "mirabouche.cfg", "mirabouche.cfg.illisible", "mirabouche.cfg.illisible-2", "mirabouche.cfg.original" }));
 }
 
 class Umask {
