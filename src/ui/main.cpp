@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     set_gl_defaults();
     QApplication app(argc, argv);
     MainScreen screen(SettingsFile(SettingsFile::default_path()));
-    screen.resize(start_size(screen.screen()->availableGeometry().size(), screen.minimumSize()));
+    screen.resize(start_size(screen.screen()->availableGeometry().size()));
     screen.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "ui/screen_widgets.h"
 #include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
+#include "ui/start_size.h"
 #include "ui/step_chips.h"
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
@@ -31,10 +32,6 @@
 
 namespace {
 
-// The smallest window that shows every layout whole.
-constexpr int MIN_WIDTH = 500;
-constexpr int MIN_HEIGHT = 600;
-
 QColor with_alpha(const Color& c, double a)
 {
     QColor q = to_qcolor(c);
@@ -49,7 +46,7 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
     , m_logic(*this, std::move(file))
 {
     setWindowTitle(QStringLiteral("Mirabouche"));
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    setMinimumSize(window_minimum(screen()->availableGeometry().size()));
     setFocusPolicy(Qt::StrongFocus);
     // The pattern covers every pixel: nothing needs filling before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
