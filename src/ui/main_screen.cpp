@@ -32,6 +32,11 @@
 
 namespace {
 
+// The picture's least size where the window has room for it; on a screen too short for the whole
+// column the subtitle gives way first, then the picture shrinks down to the floor.
+constexpr int PICTURE_ROOM = 144;
+constexpr int PICTURE_FLOOR = 72;
+
 QColor with_alpha(const Color& c, double a)
 {
     QColor q = to_qcolor(c);
@@ -175,7 +180,8 @@ QWidget* MainScreen::_build_column()
 
     m_view = new PixelView;
     m_view->setObjectName(QStringLiteral("view"));
-    m_view->setMinimumSize(144, 144);
+    m_view->setMinimumSize(PICTURE_FLOOR, PICTURE_FLOOR);
+    m_view->installEventFilter(this);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->set_framed(true);
     m_view->set_tex(&m_tex);
@@ -480,6 +486,22 @@ void MainScreen::resizeEvent(QResizeEvent* e)
     m_version->move(8, height() - 8 - m_version->height());
     _show_side();
     _on_resized();
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_view && e->type() == QEvent::Resize)
+        _fit_subtitle();
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainScreen::_fit_subtitle()
+{
+    // The picture's height with the subtitle shown; the subtitle spans the same width.
+    int with_subtitle = m_view->height();
+    if (m_sub->isHidden())
+        with_subtitle -= m_sub->heightForWidth(m_view->width()) + m_column->layout()->spacing();
+    m_sub->setVisible(m_logic.cfg().layout != "epure" && with_subtitle >= PICTURE_ROOM);
 }
 
 void MainScreen::_show_side()
