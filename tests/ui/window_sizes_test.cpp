@@ -342,6 +342,15 @@ void check_desk(const std::string& desk, bool managed)
             << desk << " " << layout << ": the frame stands at " << window->frameGeometry().x() << ","
             << window->frameGeometry().y() << " " << size_name(window->frameGeometry().size()) << " in "
             << size_name(area.size());
+        if (managed) {
+            // Moved as a person would move it, partly past the area's edge, it stays there.
+            const QRect fitted_frame = window->frameGeometry();
+            window->move(fitted_frame.topLeft() + QPoint(40, 40));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window->frameGeometry().topLeft() != fitted_frame.topLeft(); }, 20000));
+            EXPECT_EQ(window->frameGeometry(), fitted_frame.translated(40, 40)) << desk << " " << layout;
+            window->move(fitted_frame.topLeft());
+        }
         s.run(0.1);
         const std::string name = "main-" + std::string(layout) + "-" + desk;
         s.shot(name);
