@@ -11,6 +11,7 @@
 #include "ui/screen_widgets.h"
 #include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
+#include "ui/start_size.h"
 #include "ui/step_chips.h"
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
@@ -31,9 +32,10 @@
 
 namespace {
 
-// The smallest window that shows every layout whole.
-constexpr int MIN_WIDTH = 500;
-constexpr int MIN_HEIGHT = 600;
+// The picture's least size where the window has room for it; on a screen too short for the whole
+// column the subtitle gives way first, then the picture shrinks down to the floor.
+constexpr int PICTURE_ROOM = 144;
+constexpr int PICTURE_FLOOR = 72;
 
 QColor with_alpha(const Color& c, double a)
 {
@@ -49,7 +51,7 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
     , m_logic(*this, std::move(file))
 {
     setWindowTitle(QStringLiteral("Mirabouche"));
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    setMinimumSize(window_minimum(screen()->availableGeometry().size()));
     setFocusPolicy(Qt::StrongFocus);
     // The pattern covers every pixel: nothing needs filling before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -178,7 +180,8 @@ QWidget* MainScreen::_build_column()
 
     m_view = new PixelView;
     m_view->setObjectName(QStringLiteral("view"));
-    m_view->setMinimumSize(144, 144);
+    m_view->setMinimumSize(PICTURE_FLOOR, PICTURE_FLOOR);
+    m_view->installEventFilter(this);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->set_framed(true);
     m_view->set_tex(&m_tex);
@@ -483,6 +486,22 @@ void MainScreen::resizeEvent(QResizeEvent* e)
     m_version->move(8, height() - 8 - m_version->height());
     _show_side();
     _on_resized();
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_view && e->type() == QEvent::Resize)
+        _fit_subtitle();
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainScreen::_fit_subtitle()
+{
+    // The picture's height with the subtitle shown; the subtitle spans the same width.
+    int with_subtitle = m_view->height();
+    if (m_sub->isHidden())
+        with_subtitle -= m_sub->heightForWidth(m_view->width()) + m_column->layout()->spacing();
+    m_sub->setVisible(m_logic.cfg().layout != "epure" && with_subtitle >= PICTURE_ROOM);
 }
 
 void MainScreen::_show_side()

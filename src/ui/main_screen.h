@@ -55,6 +55,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // ScreenHooks
@@ -78,6 +79,9 @@ private:
     QWidget* _build_column();
     BoxButton* _icon_button(const std::string& icon, int scale, const QString& tip, const QString& text = {});
     void _on_resized();
+    // Where the window is too short for the picture at its full least size and the subtitle, the
+    // subtitle hides.
+    void _fit_subtitle();
     // The side panel shows in the layout "libre" when the window has room for it.
     void _show_side();
     void _set_fullscreen(bool on);

@@ -1,10 +1,16 @@
 #include "ui/start_size.h"
 
 namespace {
+constexpr QSize LEAST { 500, 600 };
 constexpr QSize PREFERRED { 1280, 800 };
 }
 
-QSize start_size(QSize available, QSize minimum)
+QSize window_minimum(QSize room)
 {
-    return PREFERRED.expandedTo(minimum).boundedTo(available);
+    return LEAST.boundedTo(room);
+}
+
+QSize start_size(QSize available)
+{
+    return PREFERRED.boundedTo(available);
 }

@@ -2,6 +2,7 @@
 
 #include "qt_app.h"
 #include "timer/timer_fixture.h"
+#include "ui/frame_fit.h"
 #include "ui/main_screen.h"
 #include "ui/pixel_view.h"
 #include "ui/screen_widgets.h"
@@ -17,14 +18,18 @@
 class ShownScreen {
 public:
     explicit ShownScreen(QSize size = { 1280, 800 }, const Cfg& cfg = Cfg())
+        : ShownScreen(cfg, [size](QWidget& window) {
+            window.resize(size);
+            window.show();
+        })
     {
-        qt_app();
-        write_file(cfg_path(), SettingsFile::format(cfg));
-        screen = std::make_unique<MainScreen>(SettingsFile(cfg_path()), FrameLoop::Manual);
-        screen->resize(size);
-        screen->show();
-        (void)QTest::qWaitForWindowExposed(screen.get());
-        QCoreApplication::processEvents();
+    }
+
+    // Shown as the app shows its window: at its start size for its screen, its frame fitted there.
+    struct AsTheAppStarts { };
+    ShownScreen(AsTheAppStarts, const Cfg& cfg)
+        : ShownScreen(cfg, show_window)
+    {
     }
 
     std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
@@ -62,4 +67,15 @@ public:
 
     TempFolder folder;
     std::unique_ptr<MainScreen> screen;
+
+private:
+    ShownScreen(const Cfg& cfg, const std::function<void(QWidget&)>& show)
+    {
+        qt_app();
+        write_file(cfg_path(), SettingsFile::format(cfg));
+        screen = std::make_unique<MainScreen>(SettingsFile(cfg_path()), FrameLoop::Manual);
+        show(*screen);
+        (void)QTest::qWaitForWindowExposed(screen.get());
+        QCoreApplication::processEvents();
+    }
 };

@@ -10,11 +10,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -54,9 +58,27 @@ bool readable(const QWidget* w)
     return true;
 }
 
+// Where a control must stand: wholly inside the room, or within its sides (in a scroll area).
+enum class Inside { Whole, Sides };
+
+// Whether w, at `at` in root, shows whole: in a scroll area under root, where scrolling brings it
+// into view, or inside the room and each of its parents up to root.
+bool shows_whole(const QWidget* w, const QWidget* root, QRect at, QRect room)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    if (!room.contains(at))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (!QRect(p->mapTo(root, QPoint(0, 0)), p->size()).contains(at))
+            return false;
+    return true;
+}
+
 // The controls under root that show, each one inside `room` (in root's coordinates) and
 // readable; a list of the faults, empty when everything fits.
-std::vector<std::string> misfits(const QWidget* root, QRect room)
+std::vector<std::string> misfits(const QWidget* root, QRect room, Inside inside)
 {
     std::vector<std::string> faults;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
@@ -68,10 +90,29 @@ std::vector<std::string> misfits(const QWidget* root, QRect room)
         if (at.left() < room.left() || at.right() > room.right())
             faults.push_back(describe(w) + " stands outside, at x " + std::to_string(at.left()) + " to "
                 + std::to_string(at.right()));
+        else if (inside == Inside::Whole && !shows_whole(w, root, at, room))
+            faults.push_back(
+                describe(w) + " is cut, at y " + std::to_string(at.top()) + " to " + std::to_string(at.bottom()));
         else if (!readable(w))
             faults.push_back(describe(w) + " is " + std::to_string(w->width()) + " px wide for "
                 + std::to_string(w->sizeHint().width()));
     }
+    return faults;
+}
+
+// The rows of the main column that overlap one another: the top row, the picture, the chips, the
+// time, the subtitle and the buttons each keep a place of their own.
+std::vector<std::string> overlapping_rows(const QWidget* screen)
+{
+    const QLayout* column = screen->findChild<QWidget*>(QStringLiteral("view"))->parentWidget()->layout();
+    std::vector<std::string> faults;
+    for (int i = 0; i < column->count(); ++i)
+        for (int j = i + 1; j < column->count(); ++j) {
+            const QLayoutItem* a = column->itemAt(i);
+            const QLayoutItem* b = column->itemAt(j);
+            if (!a->isEmpty() && !b->isEmpty() && a->geometry().intersects(b->geometry()))
+                faults.push_back("row " + std::to_string(i) + " overlaps row " + std::to_string(j));
+        }
     return faults;
 }
 
@@ -154,9 +195,36 @@ TEST(WindowSizes, EveryLayoutShowsAllOfItselfDownToTheNarrowestWindow)
             const std::string name = "main-" + std::string(layout) + "-" + size_name(size);
             s.shot(name);
             EXPECT_EQ(s.screen->size(), size) << name;
-            EXPECT_EQ(misfits(s.screen.get(), s.screen->rect()), std::vector<std::string> {}) << name;
+            EXPECT_EQ(misfits(s.screen.get(), s.screen->rect(), Inside::Whole), std::vector<std::string> {}) << name;
+            EXPECT_EQ(overlapping_rows(s.screen.get()), std::vector<std::string> {}) << name;
             EXPECT_EQ(misread_chips(s.screen.get()), std::vector<std::string> {}) << name;
         }
+}
+
+// The dialog, opened on each page in turn: its head and its page fit the panel's width; each
+// page is kept as pictures at its top and at its end, named after `where`.
+void check_dialog_pages(ShownScreen& s, SettingsDialog* dialog, const std::string& where)
+{
+    dialog->toggle();
+    ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
+    for (const char* page : { "themes", "styles", "timer", "options" }) {
+        dialog->modal_tab(page, false);
+        s.run(0.1);
+        const std::string name = "dialog-" + std::string(page) + "-" + where;
+        s.shot(name);
+        EXPECT_EQ(misfits(dialog->panel(), dialog->panel()->contentsRect(), Inside::Sides), std::vector<std::string> {})
+            << name << ": the head";
+        QWidget* viewport = dialog->scroll()->viewport();
+        EXPECT_EQ(misfits(dialog->scroll()->widget(), viewport->rect(), Inside::Sides), std::vector<std::string> {})
+            << name;
+        EXPECT_EQ(misread_menus(dialog->scroll()->widget()), std::vector<std::string> {}) << name;
+        QScrollBar* bar = dialog->scroll()->verticalScrollBar();
+        if (bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+            s.run(0.05);
+            s.shot(name + "-end");
+        }
+    }
 }
 
 TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
@@ -164,25 +232,7 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
     for (QSize size : SIZES) {
         ShownScreen s(size, with_routine("classique"));
         auto* dialog = s.screen->findChild<SettingsDialog*>();
-        dialog->toggle();
-        ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
-        for (const char* page : { "themes", "styles", "timer", "options" }) {
-            dialog->modal_tab(page, false);
-            s.run(0.1);
-            const std::string name = "dialog-" + std::string(page) + "-" + size_name(size);
-            s.shot(name);
-            EXPECT_EQ(misfits(dialog->panel(), dialog->panel()->contentsRect()), std::vector<std::string> {})
-                << name << ": the head";
-            QWidget* viewport = dialog->scroll()->viewport();
-            EXPECT_EQ(misfits(dialog->scroll()->widget(), viewport->rect()), std::vector<std::string> {}) << name;
-            EXPECT_EQ(misread_menus(dialog->scroll()->widget()), std::vector<std::string> {}) << name;
-            QScrollBar* bar = dialog->scroll()->verticalScrollBar();
-            if (bar->maximum() > 0) {
-                bar->setValue(bar->maximum());
-                s.run(0.05);
-                s.shot(name + "-end");
-            }
-        }
+        check_dialog_pages(s, dialog, size_name(size));
         // The open list of the step whose theme has the longest label.
         dialog->modal_tab("timer", false);
         s.run(0.05);
@@ -203,6 +253,140 @@ TEST(WindowSizes, EveryDialogPageIsReachableAndReadableDownToTheNarrowestWindow)
         EXPECT_TRUE(popup->grab().toImage().copy(entries) == shown.copy(entries)) << size_name(size);
         menu->hidePopup();
     }
+}
+
+// --- screens of their own ---
+
+// A screen for one run of this test binary: an X server of that size in pixels, the desktop's
+// scale over it, and a window manager when the test needs one or the machine has one.
+struct Desk {
+    QSize pixels;
+    double scale;
+};
+
+std::string desk_name(const Desk& d)
+{
+    return size_name(d.pixels) + "-scale" + QString::number(d.scale).toStdString();
+}
+
+// Set in the run on a desk: the desk's name, and whether a window manager frames its windows.
+constexpr const char* DESK_VARIABLE = "MIRABOUCHE_TEST_DESK";
+constexpr const char* MANAGED_VARIABLE = "MIRABOUCHE_TEST_DESK_MANAGED";
+
+bool have_window_manager()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+}
+
+// Runs the current test again in a process of its own on the desk, where it takes the desk's
+// side; its output when it failed, else nothing.
+std::string run_on_desk(const Desk& desk, bool managed)
+{
+    qt_app();
+    TempFolder home;
+    QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
+    const QString screen = QString::fromStdString(size_name(desk.pixels)) + "x24";
+    // The server writes its display's number once it takes clients.
+    server.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp" });
+    if (!server.waitForReadyRead(30000))
+        return "Xvfb did not start";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
+
+    QProcess manager;
+    if (managed) {
+        // Its settings and logs in a folder of its own; it says it is ready by touching a file.
+        QProcessEnvironment own = env;
+        own.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.path.string()));
+        own.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(home.path.string()));
+        manager.setProcessEnvironment(own);
+        manager.setStandardOutputFile(QProcess::nullDevice());
+        manager.setStandardErrorFile(QProcess::nullDevice());
+        const QString ready = QString::fromStdString((home.path / "ready").string());
+        manager.start(QStringLiteral("openbox"), { "--sm-disable", "--startup", "touch " + ready });
+        if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 30000))
+            return "openbox did not start";
+    }
+
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desk.scale));
+    env.insert(DESK_VARIABLE, QString::fromStdString(desk_name(desk)));
+    env.insert(MANAGED_VARIABLE, managed ? "1" : "0");
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
+    const bool ended = run.waitForFinished(240000);
+    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+        return {};
+    return "on " + desk_name(desk) + ":\n" + run.readAll().toStdString();
+}
+
+// On the desk this run was started on: the window, opened as the app opens it in each layout,
+// has its frame inside the screen's free area and every control inside itself, and the dialog
+// over it fits too.
+void check_desk(const std::string& desk, bool managed)
+{
+    for (const char* layout : { "classique", "libre", "epure" }) {
+        ShownScreen s(ShownScreen::AsTheAppStarts {}, with_routine(layout));
+        QWidget* window = s.screen.get();
+        const QRect area = window->screen()->availableGeometry();
+        // The window manager's frame comes a little after the show, and the fit after it.
+        auto fitted = [&] {
+            return (!managed || window->frameGeometry() != window->geometry())
+                && area.contains(window->frameGeometry());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(fitted, 20000))
+            << desk << " " << layout << ": the frame stands at " << window->frameGeometry().x() << ","
+            << window->frameGeometry().y() << " " << size_name(window->frameGeometry().size()) << " in "
+            << size_name(area.size());
+        if (managed) {
+            // Moved as a person would move it, partly past the area's edge, it stays there.
+            const QRect fitted_frame = window->frameGeometry();
+            window->move(fitted_frame.topLeft() + QPoint(40, 40));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window->frameGeometry().topLeft() != fitted_frame.topLeft(); }, 20000));
+            EXPECT_EQ(window->frameGeometry(), fitted_frame.translated(40, 40)) << desk << " " << layout;
+            window->move(fitted_frame.topLeft());
+        }
+        s.run(0.1);
+        const std::string name = "main-" + std::string(layout) + "-" + desk;
+        s.shot(name);
+        EXPECT_EQ(misfits(window, window->rect(), Inside::Whole), std::vector<std::string> {}) << name;
+        EXPECT_EQ(overlapping_rows(window), std::vector<std::string> {}) << name;
+        EXPECT_EQ(misread_chips(window), std::vector<std::string> {}) << name;
+        if (std::string(layout) == "classique")
+            check_dialog_pages(s, s.screen->findChild<SettingsDialog*>(), desk);
+    }
+}
+
+// Runs the test's checks on each desk, or, in the run on a desk, on that desk.
+void on_desks(std::initializer_list<Desk> desks, bool managed)
+{
+    if (const char* desk = std::getenv(DESK_VARIABLE)) {
+        check_desk(desk, std::string(std::getenv(MANAGED_VARIABLE)) == "1");
+        return;
+    }
+    for (const Desk& desk : desks)
+        EXPECT_EQ(run_on_desk(desk, managed), "");
+}
+
+// A title bar is not counted in the free area: once framed, the window is fitted into it.
+TEST(WindowSizes, TheFrameFitsTheFreeAreaUnderAWindowManager)
+{
+    if (!have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    on_desks({ { { 1024, 600 }, 1 }, { { 1366, 768 }, 1 } }, true);
+}
+
+// The least screen the app is made for, and laptop and large screens at a desktop scale of 1.5
+// and 2 (free areas of 640×480, 910×512 and 960×540 scaled units), framed where the machine has
+// a window manager.
+TEST(WindowSizes, EveryButtonShowsOnSmallAndScaledScreens)
+{
+    on_desks({ { { 640, 480 }, 1 }, { { 1366, 768 }, 1.5 }, { { 1920, 1080 }, 2 } }, have_window_manager());
 }
 
 } // namespace
