@@ -451,7 +451,7 @@ QRegion MainScreen::_covered() const
 {
     QRegion covered(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0))));
     for (const IconButton& b : m_icon_buttons)
-        if (b.button->isVisible() && b.button->testAttribute(Qt::WA_OpaquePaintEvent))
+        if (b.button->isVisible() && b.button->opaque())
             covered += QRect(b.button->mapTo(this, QPoint(0, 0)), b.button->size());
     return covered;
 }

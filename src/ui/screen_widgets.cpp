@@ -86,20 +86,6 @@ QFont pixel_font(int px)
     return f;
 }
 
-void BoxButton::set_opaque(bool opaque)
-{
-    m_opaque = opaque;
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-}
-
-bool BoxButton::event(QEvent* e)
-{
-    const bool handled = QPushButton::event(e);
-    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
-        setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
-    return handled;
-}
-
 ShadowText::ShadowText(Qt::Alignment align, QWidget* parent)
     : QWidget(parent)
     , m_align(align)

@@ -113,18 +113,18 @@ private:
     int m_lift = 0;
 };
 
-// A push button whose style draws it as a box of opaque colours, all of it, so that nothing behind
-// it is painted. The style sheet's polish forgets that for any box with padding; the button says
-// it again after each polish.
+// A push button whose style draws it as a box of opaque colours, all of it, so that the screen
+// paints nothing behind it. Qt is not told so: it moves a widget that it knows opaque by copying
+// its pixels, and one moved so while the whole window waits for a repaint is then taken as
+// overlapped by nothing, so that its next repaint of its own lands over the settings dialog
+// stacked above it.
 class BoxButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
     // Off while something, such as a fading effect, lets what is behind show through.
-    void set_opaque(bool opaque);
-
-protected:
-    bool event(QEvent* e) override;
+    void set_opaque(bool opaque) { m_opaque = opaque; }
+    bool opaque() const { return m_opaque; }
 
 private:
     bool m_opaque = true;
