@@ -136,8 +136,19 @@ class Banner : public QWidget {
 public:
     explicit Banner(QWidget* parent = nullptr);
 
-    void set_text(const QString& text, int pixel_size);
+    // How far the banner may reach: across `width` px at most, when grown by `scale` and turned
+    // by `rotation` radians, its fullest.
+    struct Reach {
+        double width;
+        double scale;
+        double rotation;
+        bool operator==(const Reach&) const = default;
+    };
+    // Shows text at `largest` px, or smaller where its box would reach further at that size;
+    // measured again only when one of them changes.
+    void set_text(const QString& text, int largest, const Reach& reach);
     const QString& text() const { return m_text; }
+    int pixel_size() const { return m_font.pixelSize(); }
     void set_box(const QColor& fill, const QColor& ink);
     // Centre in the parent's coordinates, scale on both axes and rotation in radians.
     void place(QPointF centre, double scale, double rotation);
@@ -148,7 +159,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The box's size at scale 1 with the font at a pixel size.
+    QSize _box_size(int pixel_size) const;
+
     QString m_text;
+    int m_largest = 0;
+    Reach m_reach {};
     QFont m_font;
     QColor m_fill;
     QColor m_ink;
