@@ -44,6 +44,25 @@ QColor with_alpha(const Color& c, double a)
     return q;
 }
 
+// The end banner grows in with an overshoot and rocks by this many radians either way; at its
+// fullest it stays this many px inside the window's sides.
+constexpr double SWELL = 0.12;
+constexpr double ROCK = 0.04;
+constexpr int BANNER_MARGIN = 20;
+
+double growth(double appear)
+{
+    return (1 - std::pow(1 - appear, 3)) * (1 + SWELL * std::sin(PI * appear));
+}
+
+// The most the growth reaches, a little past the banner's size at rest.
+const double FULLEST = [] {
+    double most = 1;
+    for (int i = 0; i <= 1000; ++i)
+        most = std::max(most, growth(i / 1000.0));
+    return most;
+}();
+
 } // namespace
 
 MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
@@ -435,16 +454,17 @@ void MainScreen::_update_banner()
     m_banner->setVisible(want);
     if (!want)
         return;
-    QString text = QString::fromUtf8(m_logic.banner_text());
-    if (text != m_banner->text())
-        m_banner->set_text(text, text.size() < 12 ? 72 : 46);
-    double appear = std::clamp(m_logic.finish_t() / 0.45, 0.0, 1.0);
-    double scale = (1 - std::pow(1 - appear, 3)) * (1 + 0.12 * std::sin(PI * appear));
-    double t = m_logic.anim_t();
     const QPoint view_at = m_view->mapTo(this, QPoint(0, 0));
+    const double centre_x = view_at.x() + m_view->width() / 2.0;
+    // Centred on the picture, the banner has twice the room on its nearer side.
+    const double room = 2 * (std::min(centre_x, width() - centre_x) - BANNER_MARGIN);
+    QString text = QString::fromUtf8(m_logic.banner_text());
+    m_banner->set_text(text, text.size() < 12 ? 72 : 46, { room, FULLEST, ROCK });
+    double appear = std::clamp(m_logic.finish_t() / 0.45, 0.0, 1.0);
+    double t = m_logic.anim_t();
     QRect pic = m_view->draw_rect_for().translated(view_at);
-    QPointF centre(view_at.x() + m_view->width() / 2.0, pic.top() + 0.2 * pic.height() + 6 * std::sin(3 * t));
-    m_banner->place(centre, scale, 0.04 * std::sin(2.2 * t));
+    QPointF centre(centre_x, pic.top() + 0.2 * pic.height() + 6 * std::sin(3 * t));
+    m_banner->place(centre, growth(appear), ROCK * std::sin(2.2 * t));
     m_banner->raise();
 }
 
@@ -454,7 +474,7 @@ QRegion MainScreen::_covered() const
 {
     QRegion covered(m_view->opaque_rect().translated(m_view->mapTo(this, QPoint(0, 0))));
     for (const IconButton& b : m_icon_buttons)
-        if (b.button->isVisible() && b.button->testAttribute(Qt::WA_OpaquePaintEvent))
+        if (b.button->isVisible() && b.button->opaque())
             covered += QRect(b.button->mapTo(this, QPoint(0, 0)), b.button->size());
     return covered;
 }

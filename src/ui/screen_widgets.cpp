@@ -20,6 +20,8 @@ constexpr int BOX_BOTTOM = 12;
 constexpr int PAD_X = 36;
 constexpr int PAD_TOP = 4;
 constexpr int PAD_BOTTOM = 8;
+// The banner's text shrinks to fit, but no smaller than this.
+constexpr int MIN_TEXT_PX = 8;
 
 } // namespace
 
@@ -84,20 +86,6 @@ QFont pixel_font(int px)
     QFont f(font_family());
     f.setPixelSize(px);
     return f;
-}
-
-void BoxButton::set_opaque(bool opaque)
-{
-    m_opaque = opaque;
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-}
-
-bool BoxButton::event(QEvent* e)
-{
-    const bool handled = QPushButton::event(e);
-    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
-        setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
-    return handled;
 }
 
 ShadowText::ShadowText(Qt::Alignment align, QWidget* parent)
@@ -295,10 +283,23 @@ Banner::Banner(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Banner::set_text(const QString& text, int pixel_size)
+void Banner::set_text(const QString& text, int largest, const Reach& reach)
 {
+    if (text == m_text && largest == m_largest && reach == m_reach)
+        return;
     m_text = text;
-    m_font.setPixelSize(pixel_size);
+    m_largest = largest;
+    m_reach = reach;
+    // Turned, the box spans its width by the cosine of the turn and its height by the sine.
+    const double by_width = std::cos(reach.rotation), by_height = std::abs(std::sin(reach.rotation));
+    auto reaches = [&](int px) {
+        const QSize b = _box_size(px);
+        return reach.scale * (b.width() * by_width + b.height() * by_height);
+    };
+    int px = largest;
+    while (px > MIN_TEXT_PX && reaches(px) > reach.width)
+        --px;
+    m_font.setPixelSize(px);
     update();
 }
 
@@ -311,7 +312,14 @@ void Banner::set_box(const QColor& fill, const QColor& ink)
 
 QSize Banner::box_size() const
 {
-    QFontMetrics fm(m_font);
+    return _box_size(m_font.pixelSize());
+}
+
+QSize Banner::_box_size(int pixel_size) const
+{
+    QFont font = m_font;
+    font.setPixelSize(pixel_size);
+    QFontMetrics fm(font);
     return { fm.horizontalAdvance(m_text) + 2 * PAD_X + 2 * BOX_SIDE,
         fm.height() + PAD_TOP + PAD_BOTTOM + BOX_SIDE + BOX_BOTTOM };
 }

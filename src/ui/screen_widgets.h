@@ -113,18 +113,18 @@ private:
     int m_lift = 0;
 };
 
-// A push button whose style draws it as a box of opaque colours, all of it, so that nothing behind
-// it is painted. The style sheet's polish forgets that for any box with padding; the button says
-// it again after each polish.
+// A push button whose style draws it as a box of opaque colours, all of it, so that the screen
+// paints nothing behind it. Qt is not told so: it moves a widget that it knows opaque by copying
+// its pixels, and one moved so while the whole window waits for a repaint is then taken as
+// overlapped by nothing, so that its next repaint of its own lands over the settings dialog
+// stacked above it.
 class BoxButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
     // Off while something, such as a fading effect, lets what is behind show through.
-    void set_opaque(bool opaque);
-
-protected:
-    bool event(QEvent* e) override;
+    void set_opaque(bool opaque) { m_opaque = opaque; }
+    bool opaque() const { return m_opaque; }
 
 private:
     bool m_opaque = true;
@@ -136,8 +136,19 @@ class Banner : public QWidget {
 public:
     explicit Banner(QWidget* parent = nullptr);
 
-    void set_text(const QString& text, int pixel_size);
+    // How far the banner may reach: across `width` px at most, when grown by `scale` and turned
+    // by `rotation` radians, its fullest.
+    struct Reach {
+        double width;
+        double scale;
+        double rotation;
+        bool operator==(const Reach&) const = default;
+    };
+    // Shows text at `largest` px, or smaller where its box would reach further at that size;
+    // measured again only when one of them changes.
+    void set_text(const QString& text, int largest, const Reach& reach);
     const QString& text() const { return m_text; }
+    int pixel_size() const { return m_font.pixelSize(); }
     void set_box(const QColor& fill, const QColor& ink);
     // Centre in the parent's coordinates, scale on both axes and rotation in radians.
     void place(QPointF centre, double scale, double rotation);
@@ -148,7 +159,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The box's size at scale 1 with the font at a pixel size.
+    QSize _box_size(int pixel_size) const;
+
     QString m_text;
+    int m_largest = 0;
+    Reach m_reach {};
     QFont m_font;
     QColor m_fill;
     QColor m_ink;
