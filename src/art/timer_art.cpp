@@ -98,6 +98,11 @@ int TimerArt::_part(const TimerState& st, int n)
     return std::clamp(int(std::floor(_elapsed(st) * n + 1e-6)), 0, n - 1);
 }
 
+double TimerArt::_part_start(const TimerState& st, int n, int j)
+{
+    return st.total * (1 - (j - 1e-6) / n);
+}
+
 Vec2 TimerArt::_polar(double frac, double r)
 {
     return { C - std::sin(TAU * frac) * r, C - std::cos(TAU * frac) * r };
