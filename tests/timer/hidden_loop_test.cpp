@@ -68,10 +68,10 @@ TEST_F(HiddenLoop, EveryPartSoundComesAsOnScreen)
 }
 
 // The next step starts by itself 5 s after the end of the one before, its first second ticking
-// at once; the last step's end sound and tune follow.
+// at once, or, stored with no seconds, ending at once; the last step's end sound and tune follow.
 TEST_F(HiddenLoop, AStepThatStartsByItselfTicksEachOfItsSeconds)
 {
-    for (int second_step : { 3, 1 })
+    for (int second_step : { 3, 1, 0 })
         expect_hidden_as_shown(
             "[reglages]\ntick_sound = true\nroutine_on = true\nroutine = [{ label = \"Un\", sec = 2, "
             "theme = \"mouse\" }, { label = \"Deux\", sec = "
