@@ -102,7 +102,7 @@ double TimerLogic::_seconds_to_next_event() const
         if (_cfg.tick_sound && _second() != _last_sec)
             return 0.0;
         // A run with no time left, as a step of no seconds, ends with the next frame.
-        next = std::min({ next, _remaining - (std::ceil(_remaining) - 1), _remaining });
+        next = std::min({ next, _remaining - (_second() - 1), _remaining });
         if (!_halved && _total >= 120 && _remaining > _total * 0.5)
             next = std::min(next, _remaining - _total * 0.5);
         // The slice's sound comes with the first periodic render after the change, as on screen.
