@@ -132,10 +132,11 @@ TEST(HiddenWindow, AStepThatStartsByItselfSoundsAsWhenShown)
     cfg.routine = { { "Un", 2, "mouse" }, { "Deux", 3, "mouse" } };
     const Heard shown = expect_unmapped_as_shown(cfg, [](LiveWindow& window) {
         MainScreen& screen = *window.screen;
-        // Right after the frame that chimed, so that the loop's clock loses nothing.
+        // Right after the frame that chimed, so that the loop's clock loses nothing, and well before
+        // the wait's end, so that the loop has woken once since.
         QObject::connect(&screen, &MainScreen::sound_played, [&](const QString& name) {
             if (name == QStringLiteral("chime"))
-                QTimer::singleShot(0, &screen, [&] { screen.frame(4.0); });
+                QTimer::singleShot(0, &screen, [&] { screen.frame(3.5); });
         });
         screen.logic().toggle_run();
         window.run_until(8, [&] { return window.heard.contains("lullaby"); });
@@ -162,7 +163,7 @@ TEST(HiddenWindow, AThemeSoundAtAChangeOfPartComesAsWhenShown)
         window.screen->frame(29.0);
         // Running, the clock and the time left add up to the same sum.
         const double half_at = logic.anim_t() + logic.remaining() - 30.5;
-        window.run_until(4, [&] { return logic.remaining() < 29.8; });
+        window.run_until(4, [&] { return logic.remaining() < 30.2; });
         return half_at;
     });
     EXPECT_EQ(shown.at("pop").size(), 1u);
