@@ -30,6 +30,9 @@ struct TimerState {
 struct RenderInfo {
     std::string subtitle;
     std::optional<int> slice;
+    // The time left at which slice next changes as the run goes on; none when it stays as it is
+    // to the end.
+    std::optional<double> next_slice_at;
 };
 
 // The layers a theme builds once per layer key; each theme derives its own.

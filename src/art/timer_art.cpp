@@ -7,6 +7,12 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+// A part begins this share of a part early, so that rounding in a total that the parts do not
+// divide cannot put its start after its moment.
+constexpr double PART_SLACK = 1e-6;
+}
+
 TimerArt::TimerArt()
     : pix(S, S)
 {
@@ -95,7 +101,12 @@ double TimerArt::_elapsed_sec(const TimerState& st)
 
 int TimerArt::_part(const TimerState& st, int n)
 {
-    return std::clamp(int(std::floor(_elapsed(st) * n + 1e-6)), 0, n - 1);
+    return std::clamp(int(std::floor(_elapsed(st) * n + PART_SLACK)), 0, n - 1);
+}
+
+double TimerArt::_part_start(const TimerState& st, int n, int j)
+{
+    return st.total * (1 - (j - PART_SLACK) / n);
 }
 
 Vec2 TimerArt::_polar(double frac, double r)

@@ -86,6 +86,8 @@ public:
     // Which of n equal parts of the run is under way, 0 to n - 1: part j begins as soon as
     // j * total / n seconds have gone (to a millionth of a part, for totals that do not divide).
     static int _part(const TimerState& st, int n);
+    // The time left at which _part reaches j, 0 < j < n.
+    static double _part_start(const TimerState& st, int n, int j);
     static Vec2 _polar(double frac, double r);
     // Offset of the centre of pixel (x, y) from the picture centre.
     static Vec2 _from_centre(int x, int y) { return { x + 0.5 - C, y + 0.5 - C }; }

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr Color LAST_MINUTE_RED = Color::hex("f0584a");
+// The picture is rendered this often, and at once after a change.
+constexpr double RENDER_EVERY = 0.1;
 }
 
 TimerLogic::TimerLogic(ScreenHooks& hooks, SettingsFile file)
@@ -37,7 +39,7 @@ void TimerLogic::_process(double delta)
         _finish_t += delta;
     if (_running) {
         _remaining -= delta;
-        int sec = int(std::ceil(_remaining));
+        const int sec = _second();
         if (sec != _last_sec) {
             _last_sec = sec;
             if (_cfg.tick_sound && _remaining > 0)
@@ -71,7 +73,7 @@ void TimerLogic::_process(double delta)
         }
     }
     _render_acc += delta;
-    if (_render_acc >= 0.1) {
+    if (_render_acc >= RENDER_EVERY) {
         _render_acc = 0;
         _redraw();
     }
@@ -84,13 +86,28 @@ void TimerLogic::_process(double delta)
     }
 }
 
-double TimerLogic::seconds_to_next_event() const
+double TimerLogic::seconds_to_sleep(double frame) const
+{
+    const double next = _seconds_to_next_event();
+    if (_running && _remaining <= next)
+        return std::max(frame, next - frame);
+    return next + 0.001;
+}
+
+double TimerLogic::_seconds_to_next_event() const
 {
     double next = 1.0;
     if (_running) {
-        next = std::min(next, _remaining - (std::ceil(_remaining) - 1));
+        // A second not ticked yet, as at the start of a step that started by itself, is due now.
+        if (_cfg.tick_sound && _second() != _last_sec)
+            return 0.0;
+        // A run with no time left, as a step of no seconds, ends with the next frame.
+        next = std::min({ next, _remaining - (_second() - 1), _remaining });
         if (!_halved && _total >= 120 && _remaining > _total * 0.5)
             next = std::min(next, _remaining - _total * 0.5);
+        // The slice's sound comes with the first periodic render after the change, as on screen.
+        if (const std::optional<double>& at = _art.info.next_slice_at; at && _cfg.end_sound)
+            next = std::min(next, std::max(_remaining - *at, RENDER_EVERY - _render_acc));
     }
     if (_music_delay >= 0)
         next = std::min(next, _music_delay);
@@ -259,7 +276,7 @@ void TimerLogic::_redraw()
 
 void TimerLogic::_update_labels()
 {
-    const int s = int(std::ceil(_remaining));
+    const int s = _second();
     if (s != _labels_second) {
         char text[32];
         if (s >= 3600)

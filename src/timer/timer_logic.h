@@ -44,10 +44,12 @@ public:
     void start();
     // The frame step.
     void _process(double delta);
-    // How long the frame loop may sleep before something is due that one hears: the next whole
-    // second of a run (its tick, the last minute, the end), half time, the end tune and the next
-    // step of a routine; at most one second.
-    double seconds_to_next_event() const;
+    // How long a frame loop that shows nothing may sleep, with frames of `frame` seconds where it
+    // must step as on screen: until the next sound is due and a millisecond more, so that it has
+    // come. What the end starts (the tune 0.7 s later, the next step of a routine) counts from the
+    // frame that ends the run, so that frame comes as short as any other: woken a frame before
+    // the end, the loop takes the last frame at its usual rate.
+    double seconds_to_sleep(double frame) const;
 
     // --- actions ---
     void toggle_run();
@@ -100,6 +102,12 @@ public:
     static std::string _cycle(const std::vector<std::string>& list, std::string_view cur);
 
 private:
+    // How long until something is due that one hears: a tick still owed, the next whole second of
+    // a run (its tick, the last minute, the end), half time, the render that shows the next slice,
+    // the end tune and the next step of a routine; at most one second.
+    double _seconds_to_next_event() const;
+    // The whole seconds left, rounded up: what the time label shows and the tick counts.
+    int _second() const { return int(std::ceil(_remaining)); }
     void _end();
     void _update_labels();
     bool _play_fx(FxEvent event);

@@ -113,14 +113,8 @@ void MainScreen::_schedule_next_frame()
             m_timer.start(m_frame_ms);
         return;
     }
-    // Hidden, nothing moves that anybody sees: sleep until the next sound is due, a millisecond
-    // more so that it has come. What the end starts (the tune 0.7 s later, the next step of a
-    // routine) counts from the frame that ends the run, so that frame comes as short as any
-    // other: woken a frame before the end, the loop takes the last frame at its usual rate.
-    const double next = m_logic.seconds_to_next_event();
-    const bool end_is_next = m_logic.running() && m_logic.remaining() <= next;
-    const int ms = end_is_next ? std::max(m_frame_ms, int(std::floor(1000 * next)) - m_frame_ms)
-                               : int(std::ceil(1000 * next)) + 1;
+    // Hidden, nothing moves that anybody sees: sleep until the next sound is due.
+    const int ms = int(std::ceil(1000 * m_logic.seconds_to_sleep(m_frame_ms / 1000.0)));
     if (ms != m_timer.interval())
         m_timer.start(ms);
 }

@@ -201,6 +201,41 @@ TEST_P(EveryTheme, SliceStaysInRangeAndNeverGoesDownDuringARun)
     }
 }
 
+// Where a theme tells when its slice next changes, the slice changes exactly there and nowhere
+// before; where it tells of no further change, the slice stays to the end. A 5-s train leaves
+// passengers on the quay, so its last change comes before the end.
+TEST_P(EveryTheme, TheSliceChangesWhereTheLastPictureSaidItWould)
+{
+    constexpr double HAIR = 1e-6;
+    for (double total : { 5.0, 30.0, 61.0, 150.0, 600.0, 5940.0 }) {
+        TimerArt art;
+        auto slice_at = [&](double left) {
+            art.render(running(GetParam(), total, left, 0.5));
+            return art.info.slice;
+        };
+        double left = total;
+        const std::optional<int> first = slice_at(left);
+        if (!first) {
+            EXPECT_FALSE(art.info.next_slice_at.has_value()) << total;
+            continue;
+        }
+        for (int changes = 0; changes <= 12; ++changes) {
+            const int slice = *art.info.slice;
+            const std::optional<double> next = art.info.next_slice_at;
+            if (!next) {
+                EXPECT_EQ(slice_at(HAIR), slice) << "no change told " << left << " s before the end of " << total;
+                break;
+            }
+            ASSERT_LT(*next, left) << total;
+            ASSERT_GT(*next, 0.0) << total;
+            EXPECT_EQ(slice_at((left + *next) / 2), slice) << total << " s, " << left << " s left";
+            EXPECT_EQ(slice_at(*next + HAIR), slice) << "a hair before " << *next << " s left of " << total;
+            left = *next - HAIR;
+            ASSERT_GT(slice_at(left).value_or(slice), slice) << "a hair after " << *next << " s left of " << total;
+        }
+    }
+}
+
 // A routine step stored with no seconds runs as a run at its end: it says and counts what a
 // minute's run with nothing left does and shows its picture. The dial stands for a minute in
 // both, so that only the total tells them apart.

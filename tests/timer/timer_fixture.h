@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -107,6 +108,27 @@ inline void use_test_themes()
         theme("party", true, true),
         theme("soleil", true, false),
     });
+}
+
+// The moments of each sound of a run, by name, in seconds.
+using Heard = std::map<std::string, std::vector<double>>;
+
+// A hidden window's run against the same run shown: each sound as many times, and each at the
+// same moment within `tolerance`.
+inline void expect_same_sounds(const Heard& shown, const Heard& hidden, double tolerance)
+{
+    EXPECT_FALSE(shown.empty());
+    for (const auto& [sound, times] : shown) {
+        const auto found = hidden.find(sound);
+        if (found == hidden.end()) {
+            ADD_FAILURE() << "no " << sound << " while hidden";
+            continue;
+        }
+        EXPECT_EQ(found->second.size(), times.size()) << sound;
+        for (size_t i = 0; i < std::min(times.size(), found->second.size()); ++i)
+            EXPECT_NEAR(found->second[i], times[i], tolerance) << sound << " " << i;
+    }
+    EXPECT_EQ(hidden.size(), shown.size());
 }
 
 // A settings folder of its own for each test, removed afterwards.

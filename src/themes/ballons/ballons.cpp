@@ -252,7 +252,7 @@ namespace {
         _bunch(st, L, q);
         _draw_cat(st, q.k, q.since, fly);
         _subtitle(st, q.n - q.k);
-        art->info.slice = q.k;
+        q.report(art->info);
     }
 
     const bool registered = ThemeRegistry::add("ballons", [] { return std::make_unique<BalloonsTheme>(); });

@@ -116,7 +116,7 @@ void BougiesTheme::draw(const TimerState& st, ThemeLayers& layers)
         _plate_number(*art, at.n - at.k);
     if (st.finished)
         _finale(L, st);
-    art->info.slice = at.k;
+    at.report(art->info);
     art->info.subtitle = subtitle_for(st, at);
 }
 

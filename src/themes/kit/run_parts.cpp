@@ -19,7 +19,15 @@ RunParts run_parts(const TimerState& st)
     r.e = std::max(0.0, TimerArt::_elapsed(st) * r.n - r.k);
     // In elapsed seconds, so that what lasts whole seconds after a part begins ends on time.
     r.since = std::max(0.0, TimerArt::_elapsed_sec(st) - r.k * r.per);
+    if (r.k + 1 < r.n)
+        r.next_at = TimerArt::_part_start(st, r.n, r.k + 1);
     return r;
+}
+
+void RunParts::report(RenderInfo& info) const
+{
+    info.slice = k;
+    info.next_slice_at = next_at;
 }
 
 }

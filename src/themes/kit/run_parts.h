@@ -5,6 +5,8 @@
 
 #include "art/art_theme.h"
 
+#include <optional>
+
 namespace kit {
 
 struct RunParts {
@@ -13,6 +15,10 @@ struct RunParts {
     double e = 0; // the share of part k gone, 0 to 1
     double per = 0; // seconds a part lasts
     double since = 0; // seconds since part k began; 0 once finished
+    std::optional<double> next_at; // the time left when part k + 1 begins; none in the last part
+
+    // The part under way is the picture's slice.
+    void report(RenderInfo& info) const;
 };
 
 RunParts run_parts(const TimerState& st);

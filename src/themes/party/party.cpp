@@ -366,7 +366,7 @@ namespace {
         const kit::RunParts parts = kit::run_parts(st);
         const int n = parts.n, k = parts.k;
         const double es = parts.since;
-        art->info.slice = k;
+        parts.report(art->info);
 
         if (st.finished) {
             Cake::_cake(art->pix, L, 0, n, k, st.t, st.running, es);

@@ -95,7 +95,7 @@ void PommesTheme::draw(const TimerState& st, ThemeLayers& layers)
     if (drop)
         draw_carried(L, *drop, hog, pile_count);
 
-    art->info.slice = pt.k;
+    pt.report(art->info);
     write_subtitle(art->info.subtitle, st, pt.n - pt.k, drop ? &*drop : nullptr);
 }
 

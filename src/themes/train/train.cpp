@@ -312,6 +312,8 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
     if (st.finished)
         _finish(st, trip, chimney);
     art->info.slice = trip.boarded;
+    if (trip.boarded < PASSENGERS && plan.climb_at(trip.boarded) < st.total)
+        art->info.next_slice_at = st.total - plan.climb_at(trip.boarded);
     _subtitle(st, trip);
 }
 
