@@ -268,6 +268,8 @@ TEST_P(EveryTheme, EndPictureCarriesConfettiExactlyWhenTheThemeHasThem)
 TEST_P(EveryTheme, DrawsItsPictureHoweverFarTheClockHasRun)
 {
     const std::string& id = GetParam();
+    TimerArt far_art, everyday_art;
+    // From where eight and six frames a second overflow an int, past its limits, to the largest.
     const double far_clocks[] = { 268435456.0, 357913942.0, 3.6e8, 7.2e8, 1e9, 2147483647.0, 2147483648.0, 1e12,
         std::numeric_limits<double>::max() };
     for (double clock : far_clocks) {
@@ -282,8 +284,7 @@ TEST_P(EveryTheme, DrawsItsPictureHoweverFarTheClockHasRun)
             { probe::finished(id, 600, clock, 2.3), probe::finished(id, 600, 60, 2.3) },
             { probe::finished(id, 600, clock, clock), probe::finished(id, 600, 60, 2.3) },
         };
-        for (const Case& c : cases) {
-            EXPECT_GT(shared_pixels(probe::picture(c.far), probe::picture(c.everyday)), 0.5) << describe(c.far);
-        }
+        for (const Case& c : cases)
+            EXPECT_GT(shared_pixels(far_art.render(c.far), everyday_art.render(c.everyday)), 0.5) << describe(c.far);
     }
 }
