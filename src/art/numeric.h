@@ -36,9 +36,9 @@ inline double smoothstep(double a, double b, double x)
 // past the int range the value stays at its end, and NaN gives 0.
 inline int trunc_int(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    return static_cast<int>(std::clamp(x, double(INT_MIN), double(INT_MAX)));
+    if (x >= INT_MIN && x <= INT_MAX) [[likely]]
+        return static_cast<int>(x);
+    return std::isnan(x) ? 0 : x < 0 ? INT_MIN : INT_MAX;
 }
 
 // Nearest whole number, halves away from zero, saturated as trunc_int.

@@ -1,7 +1,6 @@
 #include "art/numeric.h"
 
 #include <climits>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
