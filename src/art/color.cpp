@@ -8,7 +8,8 @@ namespace {
 
 uint8_t to_byte(float v)
 {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // NaN, as from the sine of a clock so far on that it overflowed, paints nothing.
+    return std::isnan(v) ? 0 : static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }

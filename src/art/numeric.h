@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 // Small numeric helpers that every picture shares.
@@ -8,11 +9,15 @@
 constexpr double PI = 3.14159265358979323846;
 constexpr double TAU = 2 * PI;
 
-// x mod m for m > 0, always in [0, m).
+// x mod m for m > 0, always in [0, m): 0 for an infinite or NaN x, which has no remainder.
 inline double posmod(double x, double m)
 {
-    double r = std::fmod(x, m);
-    return r < 0 ? r + m : r;
+    const double r = std::fmod(x, m);
+    if (r >= 0)
+        return r;
+    // A remainder a hair below 0 would round up to m itself.
+    const double up = r + m;
+    return up < m ? up : 0;
 }
 
 inline double clamp01(double x)
@@ -27,16 +32,26 @@ inline double smoothstep(double a, double b, double x)
     return s * s * (3 - 2 * s);
 }
 
-// Truncation toward zero, as pixel coordinates are taken from reals.
+// Truncation toward zero, as pixel coordinates are taken from reals. A clock may run for ever:
+// past the int range the value stays at its end, and NaN gives 0.
 inline int trunc_int(double x)
 {
-    return static_cast<int>(x);
+    if (x >= INT_MIN && x <= INT_MAX) [[likely]]
+        return static_cast<int>(x);
+    return std::isnan(x) ? 0 : x < 0 ? INT_MIN : INT_MAX;
 }
 
-// Nearest whole number, halves away from zero.
+// Nearest whole number, halves away from zero, saturated as trunc_int.
 inline int round_int(double x)
 {
-    return static_cast<int>(std::round(x));
+    return trunc_int(std::round(x));
+}
+
+// The frame, 0 to n - 1, of a cycle of n that has gone through floor(x) frames: it keeps turning
+// at any clock, where a count of frames in an int would overflow (0 for an infinite or NaN x).
+inline int cycle_frame(double x, int n)
+{
+    return trunc_int(posmod(std::floor(x), n));
 }
 
 struct Vec2 {

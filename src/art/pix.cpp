@@ -1,5 +1,7 @@
 #include "art/pix.h"
 
+#include "art/numeric.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -61,8 +63,12 @@ void fill_shape(Pix& p, double cx, double cy, double rx, double ry, const Color&
 {
     if (c.a <= 0)
         return;
-    int y0 = int(std::floor(cy - ry)) - 1, y1 = int(std::ceil(cy + ry));
-    int x0 = int(std::floor(cx - rx)) - 1, x1 = int(std::ceil(cx + rx));
+    // Only the rows and columns on the canvas, the ones px keeps: a centre however far off, or NaN,
+    // costs nothing.
+    const int y0 = trunc_int(std::max(std::floor(cy - ry) - 1, 0.0)),
+              y1 = trunc_int(std::min(std::ceil(cy + ry), p.h - 1.0));
+    const int x0 = trunc_int(std::max(std::floor(cx - rx) - 1, 0.0)),
+              x1 = trunc_int(std::min(std::ceil(cx + rx), p.w - 1.0));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (inside(x + 0.5 - cx, y + 0.5 - cy))

@@ -85,7 +85,7 @@ void TimerArt::_confetti(const TimerState& st)
 void TimerArt::_butterfly(Vec2 p, double t, const Color& col)
 {
     int x = trunc_int(p.x), y = trunc_int(p.y);
-    if (trunc_int(8 * t) % 2 == 0) {
+    if (cycle_frame(8 * t, 2) == 0) {
         Color tip = col.darkened(0.45f);
         pix.rect(x - 3, y - 2, 3, 3, col);
         pix.rect(x + 1, y - 2, 3, 3, col);
@@ -105,7 +105,7 @@ void TimerArt::_bird(double x, double y, double t)
     static const Color ink = Color::hex("3a3242");
     int xi = trunc_int(x), yi = trunc_int(y);
     pix.px(xi, yi, ink);
-    if (trunc_int(5 * t) % 2 == 0) {
+    if (cycle_frame(5 * t, 2) == 0) {
         pix.px(xi - 2, yi - 1, ink);
         pix.px(xi - 1, yi - 1, ink);
         pix.px(xi + 1, yi - 1, ink);

@@ -6,6 +6,7 @@
 #include "picture_probe.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,16 @@ std::vector<TimerState> states_of(const std::string& id)
     green.accent = Color::hex("4caf50");
     states.push_back(green);
     return states;
+}
+
+// The fraction of pixels that two pictures of the same size share.
+double shared_pixels(const Image& a, const Image& b)
+{
+    int same = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            same += probe::pixel(a, x, y) == probe::pixel(b, x, y);
+    return double(same) / (a.width() * a.height());
 }
 
 class EveryTheme : public testing::TestWithParam<std::string> {
@@ -284,4 +295,31 @@ TEST_P(EveryTheme, EndPictureCarriesConfettiExactlyWhenTheThemeHasThem)
         calm = TimerArt().render(finished(GetParam(), 600, 1.7));
     }
     EXPECT_EQ(with_entry != calm, confetti);
+}
+
+// The animation clock counts on for as long as the app stays open. However far it has gone, past
+// where a count of frames or a position would leave the int range, every theme still draws its
+// own picture, running and finished: most of it as at an everyday clock, none of it blank.
+TEST_P(EveryTheme, DrawsItsPictureHoweverFarTheClockHasRun)
+{
+    const std::string& id = GetParam();
+    TimerArt far_art, everyday_art;
+    // From where eight and six frames a second overflow an int, past its limits, to the largest.
+    const double far_clocks[] = { 268435456.0, 357913942.0, 3.6e8, 7.2e8, 1e9, 2147483647.0, 2147483648.0, 1e12,
+        std::numeric_limits<double>::max() };
+    for (double clock : far_clocks) {
+        struct Case {
+            TimerState far, everyday;
+        };
+        const Case cases[] = {
+            { running(id, 600, 300, clock), running(id, 600, 300, 2.3) },
+            { running(id, 30, 4, clock), running(id, 30, 4, 2.3) },
+            { paused(id, 600, 240, clock), paused(id, 600, 240, 2.3) },
+            { probe::finished(id, 600, 0.5, clock), probe::finished(id, 600, 0.5, 2.3) },
+            { probe::finished(id, 600, clock, 2.3), probe::finished(id, 600, 60, 2.3) },
+            { probe::finished(id, 600, clock, clock), probe::finished(id, 600, 60, 2.3) },
+        };
+        for (const Case& c : cases)
+            EXPECT_GT(shared_pixels(far_art.render(c.far), everyday_art.render(c.everyday)), 0.5) << describe(c.far);
+    }
 }

@@ -122,7 +122,7 @@ void _draw_duck(Pix& p, const BainLayers& L, const Moment& m)
         p.img->blend_rect(duck, { 0, 0, duck.width(), rows }, left, top);
         p.rect(left + 4, wl, 32, 1, Color::hex("f0b52a"));
         p.rect(left + 7, wl + 1, 26, 1, Color(0.95f, 0.75f, 0.2f, 0.45f));
-        const int r = trunc_int(3 * t) % 3;
+        const int r = cycle_frame(3 * t, 3);
         p.rect(left - 1 - r, wl - 1, 3, 1, WHITE.with_alpha(0.8f));
         p.rect(left + 38 + r, wl - 1, 3, 1, WHITE.with_alpha(0.8f));
         return;

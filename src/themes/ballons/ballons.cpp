@@ -140,7 +140,7 @@ namespace {
             const int ix = trunc_int(x), iy = trunc_int(y);
             pix.blit(L.minis[(n - 1 - j) % m], ix - 3, iy - 4);
             pix.px(ix, iy + 4, STR);
-            if (trunc_int(2 * t + j) % 2 == 0)
+            if (cycle_frame(2 * t + j, 2) == 0)
                 pix.px(ix + 1, iy + 5, STR);
             else
                 pix.px(ix, iy + 5, STR);
@@ -166,7 +166,7 @@ namespace {
             } else {
                 pose.eyes = Eyes::Happy;
                 pose.mouth = Mouth::Smile;
-                pose.left = trunc_int(4 * t) % 2 == 0 ? LeftArm::Wave1 : LeftArm::Wave2;
+                pose.left = cycle_frame(4 * t, 2) == 0 ? LeftArm::Wave1 : LeftArm::Wave2;
                 hop = round_int(3 * std::abs(std::sin(3.5 * t)));
                 watching = false;
             }

@@ -58,8 +58,8 @@ namespace {
         const int n = int(30 - 12 * m);
         for (int i = 0; i < n; ++i) {
             const Flake& fl = L.flakes[i];
-            const int y = int(posmod(fl.y + t * fl.speed, 150) - 3);
-            const int x = int(posmod(fl.x + 4 * std::sin(0.9 * t + fl.phase) + 1.5 * t, S));
+            const int y = trunc_int(posmod(fl.y + t * fl.speed, 150) - 3);
+            const int x = trunc_int(posmod(fl.x + 4 * std::sin(0.9 * t + fl.phase) + 1.5 * t, S));
             p.px(x, y, Color::white());
             if (i % 4 == 0) {
                 const Color rim = Color::hex("e4eefa");
@@ -119,7 +119,7 @@ namespace {
         art->_set_base(st.finished ? L.end : L.bases[stage(st)]);
         blit_c(L.sun[st.finished ? 1 : 0], { 24, 24.0 + round_int(std::sin(1.2 * t)) });
         const double mo = st.finished ? 1 : smoothstep(0, 1, m);
-        p.blit(L.cloud, int(-1 - 58 * mo + 1.5 * std::sin(0.5 * t)), int(11 - 6 * mo));
+        p.blit(L.cloud, trunc_int(-1 - 58 * mo + 1.5 * std::sin(0.5 * t)), trunc_int(11 - 6 * mo));
         thermometer(p, L.ticks, m);
         const Figure fig { L, st.accent };
         if (st.finished) {

@@ -50,7 +50,7 @@ namespace {
         constexpr double CX = 80;
         Pix& p = art.pix;
         const double hop = std::abs(std::sin(3.2 * t));
-        const Facing facing = int(t / 2) % 2 == 0 ? Facing::Right : Facing::Left;
+        const Facing facing = cycle_frame(t / 2, 2) == 0 ? Facing::Right : Facing::Left;
         art._spr("chick", "idle", facing, { CX, 122 - 11 * hop }, 0, 2);
         if (hop < 0.4) {
             // Just landed: drops fly out on both sides.
@@ -67,7 +67,7 @@ namespace {
             const double rr = 6 + 10 * (hop - 0.4);
             for (int j = 0; j < 12; ++j) {
                 const double a = j * TAU / 12;
-                p.px(int(CX + std::cos(a) * rr), int(129.5 + 0.25 * std::sin(a) * rr), WATER_HI);
+                p.px(trunc_int(CX + std::cos(a) * rr), trunc_int(129.5 + 0.25 * std::sin(a) * rr), WATER_HI);
             }
         }
     }
@@ -91,7 +91,7 @@ void draw_end(TimerArt& art, const Figure& fig, double t)
     for (int i = 0; i < 2; ++i) {
         const double phase = posmod(0.5 * t + 0.5 * i, 1);
         if (phase < 0.8)
-            kit::heart(p, int(66 + 26 * i + 2 * std::sin(6 * phase)), int(104 - 30 * phase));
+            kit::heart(p, trunc_int(66 + 26 * i + 2 * std::sin(6 * phase)), trunc_int(104 - 30 * phase));
     }
 }
 

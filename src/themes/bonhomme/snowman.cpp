@@ -150,7 +150,7 @@ namespace {
             const double ph = posmod(0.9 * t + i / 3.0, 1);
             const int side = i == 1 ? 1 : -1;
             const int x = int(GX + side * (0.95 * b.rx * (1 + 0.15 * sh.droop) + 2 + i));
-            const int y = int(y0 + ph * ph * (GY - y0));
+            const int y = trunc_int(y0 + ph * ph * (GY - y0));
             if (ph < 0.92) {
                 p.rect(x - 1, y - 1, 3, 4, INK);
                 p.rect(x, y, 1, 2, WATER);
@@ -253,9 +253,10 @@ void arm(Pix& p, Vec2 a, double angle, int dir, double length)
         { e, toward(e, angle - 0.7, 3.5), 3, 1 },
     } };
     for (const Stroke& s : strokes)
-        p.line(int(s.from.x) - 1, int(s.from.y) - 1, int(s.to.x) - 1, int(s.to.y) - 1, INK, s.ink);
+        p.line(
+            trunc_int(s.from.x) - 1, trunc_int(s.from.y) - 1, trunc_int(s.to.x) - 1, trunc_int(s.to.y) - 1, INK, s.ink);
     for (const Stroke& s : strokes)
-        p.line(int(s.from.x), int(s.from.y), int(s.to.x), int(s.to.y), STICK, s.wood);
+        p.line(trunc_int(s.from.x), trunc_int(s.from.y), trunc_int(s.to.x), trunc_int(s.to.y), STICK, s.wood);
 }
 
 void snowman(Pix& p, const Figure& fig, double f, double t, bool running)

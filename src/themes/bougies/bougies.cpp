@@ -34,10 +34,10 @@ namespace {
             return posmod(t + 0.7 * j, 3) <= 0.2 ? 3 : 0;
         if (j == at.k) {
             // The current flame flickers faster as its candle melts.
-            const int r = trunc_int(t * (8 + 10 * at.e) + j) % 4;
+            const int r = cycle_frame(t * (8 + 10 * at.e) + j, 4);
             return at.e > 0.3 ? r : (r % 2) * 3;
         }
-        return trunc_int(7 * t + 1.7 * j) % 2;
+        return cycle_frame(7 * t + 1.7 * j, 2);
     }
 
 }

@@ -96,7 +96,7 @@ namespace {
         const int ln = drip_length(DRIPS[BEAD_DRIP], c);
         const double ph = posmod(0.4 * t, 1);
         if (motion == Motion::Lively && ln > 3 && ph < 0.8)
-            p.px(X0 + DRIPS[BEAD_DRIP].offset, top + 1 + int(std::floor(ph / 0.8 * ln)),
+            p.px(X0 + DRIPS[BEAD_DRIP].offset, top + 1 + trunc_int(std::floor(ph / 0.8 * ln)),
                 Color::white().lerp(w.l2, 0.3f));
         for (const TickMark& m : marks) {
             if (m.row <= top + 3 || m.row >= CB - 1)
@@ -243,10 +243,10 @@ void _smoke(Pix& p, int y0, double t, double ft)
     if (life <= 0)
         return;
     // The thread grows 30 rows a second up to 60; a wave travels up it, widening and leaning right.
-    const int n = int(std::floor(std::min(30 * (ft - 0.3), 60.0)));
+    const int n = trunc_int(std::floor(std::min(30 * (ft - 0.3), 60.0)));
     for (int i = 0; i < n; ++i) {
         const double u = i / 60.0;
-        const int x = int(std::floor(FLAME_AXIS + std::sin(0.16 * i - 2.2 * t) * (1 + 6 * u) + 5 * u));
+        const int x = trunc_int(std::floor(FLAME_AXIS + std::sin(0.16 * i - 2.2 * t) * (1 + 6 * u) + 5 * u));
         double a = (1 - u) * 0.75 * life;
         if (i >= n - 8)
             a *= (n - i) / 8.0;

@@ -111,7 +111,7 @@ namespace {
         if (st.finished && ft > 2.4 && std::sin(1.3 * t) > -0.6)
             blit_c(L.moon_halo, MOON);
         if (flame_scale > 0)
-            blit_c(L.halo[int(posmod(std::floor(10 * t), 2))], { FLAME_AXIS, top - 7.0 });
+            blit_c(L.halo[cycle_frame(10 * t, 2)], { FLAME_AXIS, top - 7.0 });
         const double ember = !st.finished ? 1 : std::max(0.0, 1 - ft / 2.5);
         const Motion motion = st.running ? Motion::Lively : Motion::Calm;
         _draw_candle(art->pix, { top, 1 - p }, L.tex, L.marks, st.accent, t, motion, ember);
@@ -152,7 +152,7 @@ namespace {
         for (int i = 0; i < 2; ++i) {
             const double ph = posmod(0.35 * t + 0.5 * i, 1);
             if (ph < 0.85)
-                art->pix.blit(*z, 100 + int(std::floor(4 * ph)) - 3 * i, 96 - int(std::floor(16 * ph)) - i);
+                art->pix.blit(*z, 100 + trunc_int(std::floor(4 * ph)) - 3 * i, 96 - trunc_int(std::floor(16 * ph)) - i);
         }
     }
 

@@ -135,7 +135,7 @@ void ChenilleTheme::draw_caterpillar(const ChenilleLayers& L, const TimerState& 
     for (int j = 0; j < n; ++j)
         blit_c(L.seg[segs[j].image], segs[j].p);
 
-    const bool chewing = st.running && trunc_int(6 * t) % 2 == 0;
+    const bool chewing = st.running && cycle_frame(6 * t, 2) == 0;
     const Head variant = chewing ? Head::Chew : posmod(t, 3.3) < 0.16 ? Head::Blink : Head::Idle;
     Vec2 hp = TimerArt::_polar(frac + 8.5 / circ, RB);
     if (chewing)

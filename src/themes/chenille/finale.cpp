@@ -176,7 +176,7 @@ void ChenilleTheme::draw_end(const ChenilleLayers& L, double ft, double t)
         subtitle = "Un papillon sort de la chrysalide !";
     } else {
         const double u = ft - 4.2;
-        fly = &L.fly[FLAP[trunc_int(posmod(14 * t, 6))]];
+        fly = &L.fly[FLAP[cycle_frame(14 * t, 6)]];
         Vec2 path = fly_pos(u);
         fly_at = EMERGE + (path - EMERGE) * smoothstep(0, 1.5, u);
         subtitle = "Un joli papillon ! C'est fini !";
@@ -199,7 +199,7 @@ void ChenilleTheme::draw_end(const ChenilleLayers& L, double ft, double t)
     if (ft > 2.2 && ft < 3.4) {
         const double d = 14 + 16 * (ft - 2.2);
         for (int i = 0; i < 4; ++i) {
-            if (trunc_int(10 * ft + i) % 3 == 0)
+            if (cycle_frame(10 * ft + i, 3) == 0)
                 continue;
             double a = i * PI / 2 + 0.6;
             Vec2 s = HANG + Vec2 { 0, 20 } + Vec2 { std::cos(a), std::sin(a) } * d;

@@ -101,14 +101,14 @@ namespace {
         const auto kid = m_kid_cache.get(key, [&] { return paint_kid(m.H, m.stage, look, st.accent); });
         int ky = FLOOR_Y - (m.H + M) - mv.hop;
         const bool teen_running = m.stage == 4 && st.running;
-        if (teen_running && int(std::floor(2 * st.t)) % 2 == 0)
+        if (teen_running && cycle_frame(2 * st.t, 2) == 0)
             ++ky; // bobbing to the music
         p.blit(kid->img, KX - KID_X, ky);
         draw_toy(st, m, *kid, ky);
         if (teen_running)
             for (int i = 0; i < 2; ++i) {
                 const double ph = posmod(0.6 * st.t + 0.5 * i, 1);
-                note(p, 42 - int(6 * ph) - 3 * i, ky + 14 - int(14 * ph),
+                note(p, 42 - trunc_int(6 * ph) - 3 * i, ky + 14 - trunc_int(14 * ph),
                     st.accent.darkened(0.3f).with_alpha(float(1 - 0.6 * ph)));
             }
         draw_balloon(L, m.years, st.t);
@@ -193,7 +193,7 @@ namespace {
         case 1: {
             block(p, 30, 126, Color::hex("e8584a"), 0);
             block(p, 37, 126, Color::hex("4f8fd6"), 1);
-            const int wobble = st.running && int(std::floor(3 * t)) % 2 == 0 ? 1 : 0;
+            const int wobble = st.running && cycle_frame(3 * t, 2) == 0 ? 1 : 0;
             block(p, 33 + wobble, 119, Color::hex("f2b84b"), 2);
             break;
         }
@@ -231,7 +231,7 @@ namespace {
         Pix& p = art->pix;
         p.blit(m.finished && m.ft >= 2.2 ? L.photo_family : L.photo_baby, 112, 54);
         if (m.finished && m.ft >= 2.0 && m.ft < 2.6) {
-            const int level = std::clamp(int((2.6 - m.ft) / 0.6 * 5) + 1, 1, 5);
+            const int level = std::clamp(trunc_int((2.6 - m.ft) / 0.6 * 5), 0, 4) + 1;
             kit::dither_copy(*p.img, L.white, 2 * level, { 0, 0, TimerArt::S, TimerArt::S }, 0, 0);
         }
     }

@@ -20,7 +20,7 @@ namespace {
 
     int quarter_beat(double t)
     {
-        return int(std::floor(4 * t)) % 2;
+        return cycle_frame(4 * t, 2);
     }
 
 }

@@ -92,7 +92,7 @@ void DinoTheme::draw_leaves(const DinoLayers& L, Vec2 m, int dir, double t)
     for (int i = 0; i < 4; ++i) {
         double q = posmod(0.55 * t + 0.25 * i, 1);
         Vec2 p = m + Vec2 { dir * (4 + 9 * q) + 3 * std::sin(9 * q + i), q * fall };
-        art->pix.blit(*L.leaf[(trunc_int(3 * t) + i) % 2], trunc_int(p.x - 2), trunc_int(p.y - 2));
+        art->pix.blit(*L.leaf[(cycle_frame(3 * t, 2) + i) % 2], trunc_int(p.x - 2), trunc_int(p.y - 2));
     }
     for (int i = 0; i < 3; ++i) {
         double q = posmod(1.7 * t + i / 3.0, 1);
@@ -125,7 +125,7 @@ void DinoTheme::draw(const TimerState& st, ThemeLayers& layers)
 
     Head variant;
     if (st.running) {
-        bool chew = trunc_int(5 * t) % 2 == 0;
+        bool chew = cycle_frame(5 * t, 2) == 0;
         if (chew)
             m.y += 1;
         variant = posmod(t, 3.1) < 0.2 ? Head::Blink : chew ? Head::Chew : Head::Munch;

@@ -119,7 +119,7 @@ void DinoTheme::draw_end(const DinoLayers& L, double ft, double t)
     Vec2 m;
     if (!lying) {
         m = lerp(m_last, m_low, smoothstep(0.4, 1.8, ft));
-        if (ft < 0.6 && trunc_int(6 * ft) % 2 == 0)
+        if (ft < 0.6 && cycle_frame(6 * ft, 2) == 0)
             variant = Head::Munch;
         subtitle = "Miam ! Il a tout mangé !";
     } else {
@@ -129,7 +129,7 @@ void DinoTheme::draw_end(const DinoLayers& L, double ft, double t)
         subtitle = "Le dino se couche, le ventre plein.";
     }
     // A happy wag of the tail before it lies down.
-    const int bend = !lying && ft > 1.3 ? trunc_int(8 * ft) % 2 : 0;
+    const int bend = !lying && ft > 1.3 ? cycle_frame(8 * ft, 2) : 0;
     draw_dino(L, false, { lying, bend, Facing::Right }, m, variant, t);
 
     if (ft <= 2.6)
@@ -141,7 +141,7 @@ void DinoTheme::draw_end(const DinoLayers& L, double ft, double t)
         p.y += std::sin(8 * t);
     else if (flapping)
         p.y -= 2;
-    const Image& bird = L.ptero[flapping ? trunc_int(8 * t) % 2 : 2];
+    const Image& bird = L.ptero[flapping ? cycle_frame(8 * t, 2) : 2];
     art->pix.blit(bird, trunc_int(p.x) - 15, trunc_int(p.y) - 16);
     if (!perched)
         return;

@@ -48,14 +48,14 @@ namespace {
         if (st.finished) {
             const double ft = st.finish_t;
             if (ft < 0.7)
-                return { trunc_int(6 * t) % 4, eye, Face::Open };
+                return { cycle_frame(6 * t, 4), eye, Face::Open };
             if (ft < 3.4)
-                return { 0, eye, trunc_int(6 * ft) % 2 == 0 ? Face::Munch : Face::Chew };
+                return { 0, eye, cycle_frame(6 * ft, 2) == 0 ? Face::Munch : Face::Chew };
             return { 0, eye, Face::Happy };
         }
         if (st.running) {
             static constexpr std::array<int, 6> CRAWL = { 0, 1, 2, 3, 2, 1 };
-            return { CRAWL[trunc_int(6 * t) % 6], eye, posmod(t, 3.7) < 0.15 ? Face::Blink : Face::Open };
+            return { CRAWL[cycle_frame(6 * t, 6)], eye, posmod(t, 3.7) < 0.15 ? Face::Blink : Face::Open };
         }
         return idle_pose(t, eye);
     }
@@ -157,7 +157,7 @@ namespace {
             snail(L, st, q);
             if (st.finished)
                 finale(L, st, q.at);
-            kit::ladybug(pix, trunc_int(150 - posmod(4 * st.t, 170)), 133, trunc_int(8 * st.t) % 2, 0);
+            kit::ladybug(pix, trunc_int(150 - posmod(4 * st.t, 170)), 133, cycle_frame(8 * st.t, 2), 0);
             butterfly(L, st.t);
             art->info.subtitle = subtitle_for(st, p, e);
         }
@@ -219,7 +219,7 @@ namespace {
                 return;
             const double u = c / 9;
             const Vec2 at = { -10 + 164 * u, 27 + 7 * std::sin(3 * PI * u) + 2 * std::sin(5 * t) };
-            blit_c(L.fly[trunc_int(7 * t) % 2], at);
+            blit_c(L.fly[cycle_frame(7 * t, 2)], at);
         }
     };
 

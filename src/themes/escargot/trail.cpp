@@ -159,7 +159,7 @@ void paint_marks(Pix& p, const std::vector<Flag>& flags, double sc, bool finishe
             continue;
         }
         const Color cloth = passed ? PALE : Color::hex(f.major ? "ff7a59" : "ffd84a");
-        const int beat = passed ? 0 : int(posmod(std::floor(4 * t + f.arc), 2));
+        const int beat = passed ? 0 : cycle_frame(4 * t + f.arc, 2);
         flag(p, x, y, f.major ? 11 : 9, cloth, beat);
     }
 }

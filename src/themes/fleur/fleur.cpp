@@ -186,7 +186,7 @@ namespace {
             const double ex = cx + 4.5 * side;
             px.ellipse(ex, cy - 1, 4.6, 3, INK);
             px.ellipse(ex, cy - 1, 3.6, 2, Color::hex("7cc95a"));
-            px.px(int(ex) - 1, int(cy) - 2, Color::hex("b4e981"));
+            px.px(trunc_int(ex) - 1, trunc_int(cy) - 2, Color::hex("b4e981"));
         }
         for (int k = 0; k < 4; ++k) {
             const int lh = LEAF_H[k];
@@ -214,7 +214,7 @@ namespace {
             const Image* flower = &L.flower[std::clamp(step, 0, OPEN_STEPS - 1)];
             if (st.finished && g.ft >= 0.35) {
                 if (g.ft < 0.95)
-                    flower = &L.wide[std::clamp(int((g.ft - 0.35) / 0.12), 0, 4)];
+                    flower = &L.wide[std::clamp(trunc_int((g.ft - 0.35) / 0.12), 0, 4)];
                 else
                     flower = posmod(st.t, 3.1) < 0.15 ? &L.wide_blink : &L.wide[4];
             }
@@ -278,8 +278,7 @@ namespace {
 
     void FleurTheme::draw_bee(const FleurLayers& L, const BeeState& bee, double t)
     {
-        const int beats = bee.perched ? int(t * 5) : int(t * 16);
-        const int frame = beats % 2 == 0 ? 0 : 1;
+        const int frame = cycle_frame(bee.perched ? t * 5 : t * 16, 2);
         Vec2 at = bee.at;
         if (bee.perched && posmod(t, 1.4) >= 0.7)
             at.y += 1;
@@ -290,7 +289,7 @@ namespace {
         for (int i = 0; i < 2; ++i) {
             const double q = posmod(0.6 * t + 0.5 * i, 1);
             if (q < 0.8)
-                art->pix.blit(*Sprites::get_img("heart"), int(at.x) + 2 + 6 * i, int(at.y - 12 - 14 * q));
+                art->pix.blit(*Sprites::get_img("heart"), trunc_int(at.x) + 2 + 6 * i, trunc_int(at.y - 12 - 14 * q));
         }
     }
 

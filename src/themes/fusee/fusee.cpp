@@ -54,7 +54,7 @@ namespace {
     {
         p.ellipse(104, 54, 11, 3, INK);
         p.ellipse(104, 54, 10, 2, Color::hex("d9d1bc"));
-        const int lit = int(posmod(std::floor(3 * t), 5));
+        const int lit = cycle_frame(3 * t, 5);
         for (int k = 0; k < 5; ++k)
             p.rect(95 + 4 * k, 54, 2, 1, chase && k == lit ? accent.lightened(0.4f) : accent);
     }
@@ -219,7 +219,7 @@ namespace {
                 }
             }
             if (ft > 1) {
-                const Image& flag = *L.flags[int(posmod(std::floor(3 * st.t), 2))];
+                const Image& flag = *L.flags[cycle_frame(3 * st.t, 2)];
                 const Vec2 foot = MOON + dir_of(36) * 26;
                 const int h = round_int(26 * clamp01((ft - 1) / 0.5));
                 if (h > 2) // it rises out of the ground
@@ -228,7 +228,7 @@ namespace {
             }
             if (ft > 0.3 && ft < 2.3) {
                 const double k = (ft - 0.3) / 2;
-                if (k < 0.75 || int(std::floor(10 * ft)) % 2 == 0) {
+                if (k < 0.75 || cycle_frame(10 * ft, 2) == 0) {
                     const auto& star = Sprites::get_img("star");
                     for (int i = 0; i < 8; ++i) {
                         const double a = -PI + (i + 0.5) * PI / 8;

@@ -80,7 +80,7 @@ void drip(Pix& p, int x, int y0, int ln, const Color& c, int wob)
 
 int drop_swell(Drops drops, double t, int i)
 {
-    return drops == Drops::Pulsing ? int(posmod(std::floor(3 * t) + i, 2)) : 0;
+    return drops == Drops::Pulsing ? (cycle_frame(3 * t, 2) + i) % 2 : 0;
 }
 
 void cone_drips(Pix& p, double m, const Color& accent, double t, Drops drops)

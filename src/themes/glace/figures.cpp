@@ -94,12 +94,12 @@ void GlaceTheme::_cat_finish(const GlaceLayers& L, double ft, double t)
         art->_sleeper("cat", HOME, Facing::Left, t, TimerArt::Snore::Quiet);
     } else if (ft < 0.8) {
         art->_spr("cat", "idle", Facing::Left, HOME);
-        exclamation(art->pix, 98 - int(std::floor(std::min(20 * (ft - 0.3), 3.0))));
+        exclamation(art->pix, 98 - trunc_int(std::floor(std::min(20 * (ft - 0.3), 3.0))));
     } else if (ft < 2.2) {
         const double x = 114 + (100 - 114) * (ft - 0.8) / 1.4;
-        art->_spr("cat", "idle", Facing::Left, { x, HOME.y }, int(std::floor(8 * ft)) % 2 == 1 ? -1 : 0);
+        art->_spr("cat", "idle", Facing::Left, { x, HOME.y }, cycle_frame(8 * ft, 2) == 1 ? -1 : 0);
     } else {
-        if (int(std::floor(4 * t)) % 2 == 0)
+        if (cycle_frame(4 * t, 2) == 0)
             art->pix.blit(*L.cat.lick, 82, 109);
         else
             art->pix.blit(*L.cat.lick_in, 82, 108);

@@ -103,14 +103,14 @@ void GlaceTheme::draw_sea(const GlaceLayers& L, double t)
     Pix& p = art->pix;
     for (int i = 0; i < 9; ++i) {
         const int dir = i % 2 == 0 ? 1 : -1;
-        const int x = int(std::floor(posmod(41 * i + 3 * t * dir, 160))) - 8, y = 65 + 4 * (i % 3);
+        const int x = trunc_int(std::floor(posmod(41 * i + 3 * t * dir, 160))) - 8, y = 65 + 4 * (i % 3);
         p.rect(x, y, 5, 1, Color::white());
         p.rect(x + 1, y - 1, 3, 1, Color::hex("bdeafb"));
     }
     for (int x = 0; x < 144; x += 2)
         p.rect(x, 77 + round_int(1.2 * std::sin(0.18 * x + 1.6 * t)), 2, 2, Color::white());
     const int gx = trunc_int(posmod(9 * t + 70, 230) - 40), gy = trunc_int(24 + 3 * std::sin(1.3 * t));
-    p.blit(int(std::floor(4 * t)) % 2 == 0 ? *L.gull_up : *L.gull_down, gx, gy);
+    p.blit(cycle_frame(4 * t, 2) == 0 ? *L.gull_up : *L.gull_down, gx, gy);
 }
 
 void GlaceTheme::draw_pennant(double t)

@@ -90,7 +90,7 @@ namespace {
         if (flying) {
             p.px(x + 2, y + 7, Color(0.1f, 0.05f, 0.1f, 0.25f));
             p.px(x + 3, y + 7, Color(0.1f, 0.05f, 0.1f, 0.25f));
-            if (trunc_int(20 * t) % 2 == 0) {
+            if (cycle_frame(20 * t, 2) == 0) {
                 p.rect(x - 1, y - 2, 2, 2, WING);
                 p.rect(x + 2, y - 2, 2, 2, WING);
             } else {
@@ -205,7 +205,7 @@ namespace {
         void eat(const kit::EatenDisc::Eater& at, double t)
         {
             static constexpr std::array<Mouth, 4> BITES = { Mouth::Nibble, Mouth::Chew, Mouth::Closed, Mouth::Chew };
-            int frame = trunc_int(posmod(8 * t, 4));
+            int frame = cycle_frame(8 * t, 4);
             Look look;
             look.mouth = BITES[frame];
             look.puff = frame == 1 || frame == 2;
@@ -269,7 +269,7 @@ namespace {
                 look.full = true;
                 look.eye = Eye::Happy;
                 look.mouth = Mouth::Smile;
-                look.arm = trunc_int(7 * ft) % 2 == 0 ? Arm::Pat1 : Arm::Pat2;
+                look.arm = cycle_frame(7 * ft, 2) == 0 ? Arm::Pat1 : Arm::Pat2;
                 put(look, FEET, 0, t, 0.8);
                 for (int i = 0; i < 2; ++i) {
                     double q = posmod(0.8 * ft + 0.5 * i, 1);
@@ -286,7 +286,7 @@ namespace {
                 art->info.subtitle = "Ouaaah… la souris bâille.";
             } else {
                 kit::ground_shadow(pix, { 74, 98 }, 30, 4, SHADOW, 0.2);
-                pix.blit(*L.sleep[trunc_int(posmod(1.2 * t, 2))], 35, 46);
+                pix.blit(*L.sleep[cycle_frame(1.2 * t, 2)], 35, 46);
                 for (int i = 0; i < 3; ++i) {
                     double q = posmod(0.4 * t + i / 3.0, 1);
                     if (q < 0.9)

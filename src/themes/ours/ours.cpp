@@ -196,7 +196,7 @@ namespace {
             int xi = trunc_int(x), yi = trunc_int(y);
             const Color c = COLOURS[i], dark = c.darkened(0.35f);
             // Tumbling: flat, then edge on.
-            if (int(std::floor(3 * t + i)) % 2 == 0) {
+            if (cycle_frame(3 * t + i, 2) == 0) {
                 p.rect(xi, yi, 2, 1, c);
                 p.px(xi + 2, yi + 1, dark);
             } else {
@@ -214,7 +214,7 @@ namespace {
         };
         const double t = st.t;
         const bool round_the_sleeper = st.finished && st.finish_t > 4.6;
-        const int flap = int(posmod(std::floor(12 * t), 2));
+        const int flap = cycle_frame(12 * t, 2);
         for (int i = 0; i < 3; ++i) {
             Orbit o;
             if (i == 2)

@@ -27,7 +27,7 @@ namespace {
             pose.face = Face::look;
         } else if (u > 0.58 && u < 0.96) {
             pose.face = Face::lick;
-            pose.tongue = int(std::floor(7 * t)) % 2;
+            pose.tongue = cycle_frame(7 * t, 2);
         } else if (blink) {
             pose.face = Face::blink;
         }
@@ -62,7 +62,7 @@ namespace {
             pose.dipping = true;
             pose.subtitle = "Oh ! Le pot est vide !";
         } else if (ft < 3.0) {
-            bool pat = int(std::floor(7 * ft)) % 2 == 0;
+            bool pat = cycle_frame(7 * ft, 2) == 0;
             pose.face = Face::happy;
             pose.paw = pat ? Vec2 { 104, 92 } : Vec2 { 103, 88 };
             pose.patting = pat;

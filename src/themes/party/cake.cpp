@@ -92,7 +92,7 @@ void PartyCake::_candle(Pix& pix, int x, int y, int j, bool lit, double t, bool 
     pix.px(x + 1, y - 1, Color(0, 0, 0, 0.25f));
     pix.px(x, y - 9, INK);
     if (lit) {
-        int fl = int(posmod(trunc_int(9 * t + 3 * j), 3)), fy = y - 10;
+        int fl = cycle_frame(9 * t + 3 * j, 3), fy = y - 10;
         const Color flame = Color::hex("ff9f1c");
         pix.disc(x + 1, fy - 1, 2.8, Color(1, 0.85f, 0.3f, 0.22f));
         pix.rect(x, fy - 2, 2, 3, flame);

@@ -217,7 +217,7 @@ namespace {
             face_right = from.x < pos.x;
             look = hop > 0.3 && hop < 0.7 ? Look::Chew : Look::Idle;
         } else if (eating) {
-            if (trunc_int(6 * t) % 2 == 0) {
+            if (cycle_frame(6 * t, 2) == 0) {
                 look = Look::Chew;
                 c.y += 1;
             } else {
@@ -318,7 +318,7 @@ namespace {
         // The guest who ate the last slice also dances, big, on the plate.
         double jump2 = 7 * std::abs(std::sin(3.2 * ft));
         pix.ellipse(72, 103, 14 - 0.6 * jump2, 3, Cake::SHADE.with_alpha(0.2f));
-        _animal((n - 1) % KINDS, jump2 > 4 ? Look::Chew : Look::Idle, { 72, 90 - jump2 }, trunc_int(0.8 * ft) % 2 == 0,
+        _animal((n - 1) % KINDS, jump2 > 4 ? Look::Chew : Look::Idle, { 72, 90 - jump2 }, cycle_frame(0.8 * ft, 2) == 0,
             2, _hat_col(n - 1, m_accent));
 
         for (int i = 0; i < 3; ++i) {

@@ -103,7 +103,7 @@ void PommesTheme::draw_sky(double t)
 {
     art->_cloud(posmod(20 + 1.2 * t, 204) - 30, 14);
     art->_cloud(posmod(100 + 0.8 * t, 204) - 30, 34);
-    const int phase = trunc_int(1.5 * t) % 2;
+    const int phase = cycle_frame(1.5 * t, 2);
     for (int i = 0; i < 8; ++i) {
         const double a = i * TAU / 8 + phase * TAU / 16;
         for (int r = 16; r <= 19; ++r)
@@ -214,7 +214,7 @@ void PommesTheme::draw_hog(const PommesLayers& L, const Hog& h, double t)
     double lift = 0;
     switch (h.mode) {
     case HogMode::Walk:
-        if (trunc_int(8 * t) % 2 == 0) {
+        if (cycle_frame(8 * t, 2) == 0) {
             pose = HogPose::Walk;
             lift = 1;
         }

@@ -110,14 +110,14 @@ RabbitStage RabbitTheme::_stage(const TimerState& st)
         r.pose = Pose::Eat;
         r.eye = posmod(t + 0.7, 3.7) < 0.14 ? 1 : 0;
         if (c < 3.1) {
-            bool bite = int(posmod(trunc_int(6 * t), 3)) == 0;
+            bool bite = cycle_frame(6 * t, 3) == 0;
             r.mouth = bite ? 1 : 2;
             if (bite)
                 r.head_d = r.paw_d = { 0, 1 };
             r.crumbs = true;
         } else {
-            r.mouth = trunc_int(5 * t) % 2 == 0 ? 2 : 0;
-            r.nose = int(posmod(trunc_int(10 * t), 2));
+            r.mouth = cycle_frame(5 * t, 2) == 0 ? 2 : 0;
+            r.nose = cycle_frame(10 * t, 2);
             if (c < 3.6)
                 r.ear_n = 22;
             r.head_d = { 1, -1 };
@@ -129,10 +129,10 @@ RabbitStage RabbitTheme::_stage(const TimerState& st)
     r.eye = posmod(t + 0.4, 3.3) < 0.15 ? 1 : 0;
     if (c < 3) {
         r.pose = Pose::Sniff;
-        r.nose = int(posmod(trunc_int(9 * t), 2));
-        s.puffs = int(posmod(trunc_int(9 * t), 3)) != 0;
+        r.nose = cycle_frame(9 * t, 2);
+        s.puffs = cycle_frame(9 * t, 3) != 0;
     }
-    if (c > 3.4 && c < 4.1 && trunc_int(t / 6) % 2 == 1) {
+    if (c > 3.4 && c < 4.1 && cycle_frame(t / 6, 2) == 1) {
         r.pose = Pose::Sit;
         r.eye = 3;
         r.mouth = 3;
@@ -214,13 +214,13 @@ void RabbitTheme::draw(const TimerState& st, ThemeLayers& layers)
 
     pix.rect(131, 52, 2, 18, INK);
     pix.rect(131, 52, 1, 18, Color::hex("d9c19a"));
-    pix.blit(L.pin[int(posmod(trunc_int(t * (st.running ? 9 : 3)), 3))], 124, 42);
+    pix.blit(L.pin[cycle_frame(t * (st.running ? 9 : 3), 3)], 124, 42);
 
     // The carrot, shortening continuously from its tip.
     const double p = st.finished ? 0.0 : TimerArt::_progress(st);
     const double xe = G::CX0 + G::CLEN * p;
     constexpr int SWAY[] = { 0, 1, 2, 1 };
-    pix.blit(*L.leaves[SWAY[int(posmod(trunc_int(2.2 * t), 4))]], G::CX0 - G::LOX, G::CY - G::LOY);
+    pix.blit(*L.leaves[SWAY[cycle_frame(2.2 * t, 4)]], G::CX0 - G::LOX, G::CY - G::LOY);
     if (xe > G::CX0 + 0.5) {
         const auto& half = G::half_by_column();
         for (int x = G::CX0; x <= trunc_int(xe); ++x)
@@ -270,7 +270,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
         // A full belly, patted twice a second.
         const Vec2 a { x_end, ground };
         r.pose = Pose::Belly;
-        r.paw = trunc_int(4 * ft) % 2;
+        r.paw = cycle_frame(4 * ft, 2);
         shadow(pix, a.x, 14);
         m_figure._rabbit(pix, a, Mirror::No, r, L.bow);
         for (int i = 0; i < 3; ++i) {
@@ -278,7 +278,7 @@ void RabbitTheme::_finale(const TimerState& st, const RabbitLayers& L)
             if (q < 0.85)
                 pix.blit(*m_heart, trunc_int(a.x + 10 + 6 * i + 2 * std::sin(6 * q + i)), trunc_int(a.y - 30 - 26 * q));
         }
-        if (trunc_int(4 * ft) % 2 == 1) {
+        if (cycle_frame(4 * ft, 2) == 1) {
             pix.px(trunc_int(a.x) - 16, trunc_int(a.y) - 14, Color::white());
             pix.px(trunc_int(a.x) - 17, trunc_int(a.y) - 12, Color::white());
         }

@@ -121,7 +121,7 @@ namespace {
 
         const bool walking = st.running || st.finished;
         const double x = walking ? 156 - posmod(3.2 * t, 178) : 104;
-        const int beat = walking ? int(std::floor(8 * t)) % 2 : 0;
+        const int beat = walking ? cycle_frame(8 * t, 2) : 0;
         const int antennae_up = !walking && posmod(t, 1.2) < 0.6 ? 1 : 0;
         kit::ladybug(art->pix, trunc_int(x), 132, beat, antennae_up);
     }

@@ -96,7 +96,7 @@ int paint_lower(Pix& p, const SablierLayers& L, const Levels& lv, double prog, c
 
 void paint_stream(Pix& p, int pile_top, double t, const SandColours& col)
 {
-    const int ph = int(std::floor(24 * t));
+    const int ph = cycle_frame(24 * t, 4);
     const Color dark = col.accent.darkened(0.15f);
     for (int y = NECK - 3; y < pile_top; ++y) {
         p.px(CX - 1, y, (y + ph) % 4 < 2 ? col.highlight : col.accent);

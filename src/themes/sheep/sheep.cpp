@@ -70,7 +70,7 @@ namespace {
             int y = trunc_int(70 + 44 * std::sin(0.53 * tt + 2 * i) - 2 * std::abs(std::sin(4 * tt)));
             const Color& c = COLOURS[i];
             p.px(x + 1, y + 6, GRASS_SHADOW.with_alpha(0.25f));
-            if (trunc_int(9 * tt) % 3 != 0) {
+            if (cycle_frame(9 * tt, 3) != 0) {
                 p.rect(x - 3, y - 2, 3, 3, INK);
                 p.rect(x + 1, y - 2, 3, 3, INK);
                 p.rect(x - 3, y - 2, 2, 2, c);
@@ -274,7 +274,7 @@ namespace {
         // Head down in the grass for most of a 6-second cycle, then up to chew.
         void graze(const kit::EatenDisc::Eater& at, double t)
         {
-            bool even = trunc_int(6 * t) % 2 == 0;
+            bool even = cycle_frame(6 * t, 2) == 0;
             bool head_down = posmod(t, 6) <= 4.6;
             Look look;
             look.pose = head_down ? Pose::Graze : Pose::Stand;
@@ -341,7 +341,7 @@ namespace {
                 lamb.flip = true; // facing the sheep
                 if (k < 1) {
                     lamb.pose = Pose::Walk;
-                    lamb.legph = trunc_int(9 * ft) % 2;
+                    lamb.legph = cycle_frame(9 * ft, 2);
                     lamb.ear_up = lamb.legph == 0;
                     put(lamb, feet, 2 * std::abs(std::sin(9 * ft)), 11);
                 } else {

@@ -56,9 +56,9 @@ std::vector<PathPoint> sun_marks(double total)
 void birds(Pix& p, double t)
 {
     for (int i = 0; i < 3; ++i) {
-        const int x = int(posmod((7 + i) * t + 47 * i, 174) - 15);
-        const int y = int(44 + 7 * i + 3 * std::sin(1.3 * t + i));
-        if (int(5 * t + 2 * i) % 2 == 0) { // wings up: a V
+        const int x = trunc_int(posmod((7 + i) * t + 47 * i, 174) - 15);
+        const int y = trunc_int(44 + 7 * i + 3 * std::sin(1.3 * t + i));
+        if (cycle_frame(5 * t + 2 * i, 2) == 0) { // wings up: a V
             for (auto [dx, dy] : { std::pair { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 1 }, { 4, 0 } })
                 p.px(x + dx, y + dy, INK);
         } else {

@@ -30,8 +30,8 @@ namespace {
             if (std::sin(3 * t + 2.1 * i) <= -0.2)
                 continue;
             const double ph = 0.4 * t + 1.7 * i;
-            const int x = int(20 + posmod(23 * i + 10 * std::sin(ph), 120));
-            const int y = int(108 + 10 * std::sin(1.3 * ph + i) + 8 * (i % 3));
+            const int x = trunc_int(20 + posmod(23 * i + 10 * std::sin(ph), 120));
+            const int y = trunc_int(108 + 10 * std::sin(1.3 * ph + i) + 8 * (i % 3));
             p.px(x, y, Color::hex("f6ff9a"));
             for (auto [dx, dy] : { std::pair { -1, 0 }, { 1, 0 }, { 0, -1 }, { 0, 1 } })
                 p.px(x + dx, y + dy, glow);
@@ -52,7 +52,7 @@ void draw_night(TimerArt& art, SoleilLayers& L, const TimerState& st)
         art._set_base(L.skies[K - 1].data());
         kit::dither_copy(*p.img, L.night, nl, WHOLE, 0, 0);
         if (ft < 1.6) { // the last of the sun, sinking behind the hills
-            const Image& sun = sun_image(L, 3, int(1.6 * t) % 2, SunFace::Sleepy);
+            const Image& sun = sun_image(L, 3, cycle_frame(1.6 * t, 2), SunFace::Sleepy);
             p.blit(sun, round_int(128 - sun.width() / 2.0), round_int(95 + 12 * ft - sun.height() / 2.0));
         }
     } else {

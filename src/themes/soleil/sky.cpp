@@ -232,7 +232,7 @@ void clouds(Pix& p, SoleilLayers& L, int lvl, double t)
             slot = d.shape == 0 ? Sprites::build(CLOUD_0, pal) : Sprites::build(CLOUD_1, pal);
         }
         const int w = slot->width();
-        p.blit(*slot, int(posmod(d.x0 + d.speed * t, S + w)) - w, d.top);
+        p.blit(*slot, trunc_int(posmod(d.x0 + d.speed * t, S + w)) - w, d.top);
     }
 }
 

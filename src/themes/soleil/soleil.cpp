@@ -115,7 +115,7 @@ namespace {
         blit_c(L.halos[lvl], sun);
         const SunFace face = e > 0.86 ? SunFace::Sleepy : posmod(t + 1, 3.7) < 0.15 ? SunFace::Blink : SunFace::Awake;
         const int bob = st.running ? round_int(0.6 * std::sin(2.5 * t)) : 0;
-        blit_c(sun_image(L, lvl, int(1.6 * t) % 2, face), sun, bob);
+        blit_c(sun_image(L, lvl, cycle_frame(1.6 * t, 2), face), sun, bob);
 
         const LandMix mix = land_mix(e);
         p.img->blend_rect(L.lands[mix.li], WHOLE, 0, 0);
@@ -133,7 +133,7 @@ namespace {
 
         // The chick leads, the sheep follows a step behind.
         const double sheep_x = 124 - 58 * e;
-        const bool even_beat = int(4 * t) % 2 == 0;
+        const bool even_beat = cycle_frame(4 * t, 2) == 0;
         auto blinking = [](double tt) { return posmod(tt, 3.1) < 0.15; };
         walker(p, *L.chick[blinking(t) ? 1 : 0], sheep_x - 25, st.running && even_beat);
         walker(p, *L.sheep[blinking(t + 0.7) ? 1 : 0], sheep_x, st.running && !even_beat);

@@ -87,7 +87,7 @@ Trip TrainTheme::_trip(const TimerState& st, const BoardingPlan& plan) const
         trip.s_loco += ROLL * (1 - (1 - a) * (1 - a));
     }
     trip.rolling = st.running || (st.finished && st.finish_t < ARRIVED);
-    trip.bobt = trunc_int(8 * st.t);
+    trip.bobt = cycle_frame(8 * st.t, 4);
     trip.wf = trip.rolling ? trip.bobt % 4 : 0;
     trip.boarded = st.finished ? PASSENGERS : plan.boarded(trip.tsec);
     trip.climbing = st.finished ? -1 : plan.climbing(trip.tsec);
@@ -181,14 +181,14 @@ void TrainTheme::_waiting(const TimerState& st, const Trip& trip, const Boarding
         return;
     const Look look = posmod(t + 0.7 * j, 3.3) < 0.16 ? Look::Blink : Look::Idle;
     if (walked < 1) {
-        _rider(j, look, Facing::Left, plan.column(j, trip.tsec), QUAY - trunc_int(8 * t) % 2);
+        _rider(j, look, Facing::Left, plan.column(j, trip.tsec), QUAY - cycle_frame(8 * t, 2));
         return;
     }
     double feet = QUAY;
     Facing facing = Facing::Left;
     if (st.running && QUAY_S - _wagon_s(trip, j) < 26)
         feet -= trunc_int(std::abs(std::sin(9 * t)) * 3); // its wagon is coming
-    if (!st.running && trunc_int(t / 1.7 + j) % 3 == 2)
+    if (!st.running && cycle_frame(t / 1.7 + j, 3) == 2)
         facing = Facing::Right;
     _rider(j, look, facing, XS, feet);
 }
@@ -259,8 +259,8 @@ void TrainTheme::draw(const TimerState& st, ThemeLayers& layers)
     const auto& L = layers_as<TrainLayers>(layers);
     const double t = st.t, ft = st.finish_t;
     art->_set_base(L.base);
-    art->pix.blit(*L.cloud, int(posmod(40 + 1.5 * t, 190)) - 30, 5);
-    art->pix.blit(*L.cloud, int(posmod(130 + t, 190)) - 30, 20);
+    art->pix.blit(*L.cloud, trunc_int(posmod(40 + 1.5 * t, 190)) - 30, 5);
+    art->pix.blit(*L.cloud, trunc_int(posmod(130 + t, 190)) - 30, 20);
 
     const BoardingPlan plan(st.total, m_path);
     const Trip trip = _trip(st, plan);
