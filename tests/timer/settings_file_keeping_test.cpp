@@ -310,10 +310,11 @@ TEST_F(SettingsFileTest, WithoutAHomeThereIsNoFileAndTheChoicesLastForTheRun)
         uid_t nobody = 40000;
         while (has_passwd_entry && ::getpwuid(nobody))
             ++nobody;
-        if (has_passwd_entry && ::setuid(nobody) != 0)
-            std::_Exit(10);
+        // Into the folder first: its parents need not be open to a stranger.
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(11);
+        if (has_passwd_entry && ::setuid(nobody) != 0)
+            std::_Exit(10);
         ::unsetenv("XDG_DATA_HOME");
         for (const char* home : { static_cast<const char*>(nullptr), "", "maison" }) {
             home ? ::setenv("HOME", home, 1) : ::unsetenv("HOME");
