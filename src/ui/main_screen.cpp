@@ -344,7 +344,7 @@ void MainScreen::apply_layout()
     m_logo->setVisible(!bare);
     m_title->setVisible(!bare);
     m_btn_row->setVisible(!bare);
-    m_sub->setVisible(!bare);
+    _fit_subtitle();
     // Faded in "epure"; else a plain box of opaque colours, like the other buttons.
     if (bare && !m_settings_btn->graphicsEffect()) {
         auto* fade = new QGraphicsOpacityEffect(m_settings_btn);
