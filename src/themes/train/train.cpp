@@ -88,7 +88,7 @@ Trip TrainTheme::_trip(const TimerState& st, const BoardingPlan& plan) const
     }
     trip.rolling = st.running || (st.finished && st.finish_t < ARRIVED);
     trip.bobt = cycle_frame(8 * st.t, 4);
-    trip.wf = trip.rolling ? trip.bobt % 4 : 0;
+    trip.wf = trip.rolling ? trip.bobt : 0;
     trip.boarded = st.finished ? PASSENGERS : plan.boarded(trip.tsec);
     trip.climbing = st.finished ? -1 : plan.climbing(trip.tsec);
     if (trip.climbing >= 0)
