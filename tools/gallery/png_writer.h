@@ -2,7 +2,9 @@
 
 #include "art/image.h"
 
+#include <optional>
 #include <string>
 
-// Writes an RGBA image as a PNG file; false when the file cannot be written.
-bool write_png(const Image& image, const std::string& path);
+// Writes an RGBA image as a PNG file, whole or not at all: a file is written beside under a name
+// of its own and takes its name once complete. Nothing when written, else why not.
+std::optional<std::string> write_png(const Image& image, const std::string& path);
