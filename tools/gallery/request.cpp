@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <sstream>
 
 namespace {
 
-const char* const KEYS[] = { "theme", "accent", "total", "remaining", "scale-sec", "t", "running", "finished",
-    "finish-t", "ticks", "out" };
+const char* const KEYS[]
+    = { "theme", "accent", "total", "remaining", "scale-sec", "t", "running", "finished", "finish-t", "ticks", "out" };
 
 [[noreturn]] void usage_error(const std::string& message)
 {
@@ -31,8 +32,8 @@ double parse_real(const std::string& key, const std::string& text)
 
 // Seconds within lo..hi, lo itself included or not as `range` says.
 enum class Low { Included, Excluded };
-double parse_seconds(const std::string& key, const std::string& text, double lo, Low low, double hi,
-    const std::string& range)
+double parse_seconds(
+    const std::string& key, const std::string& text, double lo, Low low, double hi, const std::string& range)
 {
     const double v = parse_real(key, text);
     if (v < lo || (low == Low::Excluded && v == lo) || v > hi)
@@ -77,6 +78,21 @@ std::string theme_ids()
     for (const ThemeEntry& e : TimerArt::theme_list())
         ids += (ids.empty() ? "" : ", ") + e.id;
     return ids;
+}
+
+// The words in lines of at most `width` characters, each line after `indent`.
+std::string wrapped(const std::string& words, const std::string& indent, size_t width)
+{
+    std::istringstream in(words);
+    std::string text, line, word;
+    while (in >> word) {
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > width) {
+            text += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line.empty() ? text : text + indent + line + "\n";
 }
 
 std::string known_theme(const std::string& id)
@@ -174,46 +190,38 @@ GalleryRequest read_request(int argc, char** argv)
 
 std::string help_text()
 {
-    const std::string most = std::to_string(MAX_TOTAL);
-    return "usage: mirabouche-gallery [--theme ID] [--out FILE]\n"
-           "       mirabouche-gallery [--theme ID] --remaining S [other keys of a state] [--out FILE]\n"
-           "\n"
-           "Without a key of a state, writes a contact sheet, 3x enlarged: every theme (or the one of\n"
-           "--theme), two rows a theme (accents e8433f and 4caf50), at seven states of a 600-s run:\n"
-           "ready, 75 %, 50 % and 10 % left, paused, 0.5 s and 3 s after the end.\n"
-           "With any key of a state, writes that one state at 144x144, then prints \"subtitle: ...\"\n"
-           "and, where the theme counts parts, \"slice: N\". Either way it prints the file's path first.\n"
-           "\n"
-           "  --theme ID       the theme, one of " +
-        theme_ids() +
-        "\n"
-        "                   (default: every theme on the sheet; for one state the app's own, " +
-        APP.theme +
-        ")\n"
-        "  --out FILE       the PNG to write (default: gallery.png, gallery-ID.png for the sheet of\n"
-        "                   one theme, picture.png for one state)\n"
-        "  --total S        seconds the run lasts, 0 to " +
-        most +
-        ", the longest a routine step can hold\n"
-        "                   (default 600); 0 is a step of no seconds, a run at its end\n"
-        "  --remaining S    seconds left, 0 to the total (default: the total)\n"
-        "  --scale-sec S    seconds a whole turn of the dial stands for, above 0 up to " +
-        most +
-        "\n"
-        "                   (default: the total, as the app has it; 3600 is the classic dial's\n"
-        "                   60-minute option)\n"
-        "  --t S            the animation clock, seconds from 0 on (default 0)\n"
-        "  --running 0|1    the countdown runs (default 0)\n"
-        "  --finished 0|1   the countdown has reached 0 (default 0)\n"
-        "  --finish-t S     seconds since the end, from 0 on (default 0)\n"
-        "  --ticks 0|1      the minute marks (default " +
-        (APP.ticks ? "1" : "0") +
-        ")\n"
-        "  --accent RRGGBB  the accent colour, six hex digits, # allowed (default " +
-        app_accent().to_hex8().substr(0, 6) +
-        ")\n"
-        "  --help, -h       this text\n"
-        "\n"
-        "Exit status: 0 written; 1 the picture could not be written whole (then none is left);\n"
-        "2 arguments refused.\n";
+    const int most = MAX_TOTAL;
+    std::ostringstream help;
+    help << "usage: mirabouche-gallery [--theme ID] [--out FILE]\n"
+            "       mirabouche-gallery [--theme ID] --remaining S [other keys of a state] [--out FILE]\n"
+            "\n"
+            "Without a key of a state, writes a contact sheet, 3x enlarged: every theme (or the one of\n"
+            "--theme), two rows a theme (accents e8433f and 4caf50), at seven states of a 600-s run:\n"
+            "ready, 75 %, 50 % and 10 % left, paused, 0.5 s and 3 s after the end.\n"
+            "With any key of a state, writes that one state at 144x144, then prints \"subtitle: ...\"\n"
+            "and, where the theme counts parts, \"slice: N\". Either way it prints the file's path first.\n"
+            "\n"
+         << "  --theme ID       the theme (default: every theme on the sheet; for one state the app's own,\n"
+         << "                   " << APP.theme << "), one of:\n"
+         << wrapped(theme_ids(), "                   ", 96)
+         << "  --out FILE       the PNG to write (default: gallery.png, gallery-ID.png for the sheet of\n"
+            "                   one theme, picture.png for one state)\n"
+         << "  --total S        seconds the run lasts, 0 to " << most << ", the longest a routine step\n"
+         << "                   can hold (default 600); 0 is a step of no seconds, a run at its end\n"
+         << "  --remaining S    seconds left, 0 to the total (default: the total)\n"
+         << "  --scale-sec S    seconds a whole turn of the dial stands for, above 0 up to " << most << "\n"
+         << "                   (default: the total, as the app has it; 3600 is the classic dial's\n"
+            "                   60-minute option)\n"
+         << "  --t S            the animation clock, seconds from 0 on (default 0)\n"
+         << "  --running 0|1    the countdown runs (default 0)\n"
+         << "  --finished 0|1   the countdown has reached 0 (default 0)\n"
+         << "  --finish-t S     seconds since the end, from 0 on (default 0)\n"
+         << "  --ticks 0|1      the minute marks (default " << int(APP.ticks) << ")\n"
+         << "  --accent RRGGBB  the accent colour, six hex digits, # allowed (default "
+         << app_accent().to_hex8().substr(0, 6) << ")\n"
+         << "  --help, -h       this text\n"
+            "\n"
+            "Exit status: 0 written; 1 the picture could not be written whole (then none is left);\n"
+            "2 arguments refused.\n";
+    return help.str();
 }
