@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -104,6 +105,18 @@ struct Refusal {
     std::string message;
 };
 
+// What a case runs, in place of a dump of its bytes in its test's name.
+void print_args(const std::vector<std::string>& args, std::ostream* os)
+{
+    for (const std::string& a : args)
+        *os << (&a == &args.front() ? "" : " ") << (a.empty() ? "''" : a);
+}
+
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    print_args(c.args, os);
+}
+
 class GalleryRefuses : public Gallery, public testing::WithParamInterface<Refusal> { };
 
 // Every theme, a state of the app's, the longest run a routine step can hold: what lies outside
@@ -145,13 +158,19 @@ INSTANTIATE_TEST_SUITE_P(Arguments, GalleryRefuses,
         Refusal { "ScalePastTheLongestStep", { "--scale-sec", "3e9" },
             "--scale-sec wants seconds above 0 up to 2147483647, not '3e9'\n" },
         Refusal { "TotalNotANumber", { "--total", "nan" }, "--total wants a number, not 'nan'\n" },
-        Refusal { "UnknownKey", { "--totl", "60" }, "unknown argument '--totl' (see --help)\n" }),
+        Refusal { "UnknownKey", { "--totl", "60" }, "unknown argument '--totl' (see --help)\n" },
+        Refusal { "FileOfNoName", { "--out", "" }, "--out wants a file name\n" }),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 struct Edge {
     const char* name;
     std::vector<std::string> args;
 };
+
+void PrintTo(const Edge& c, std::ostream* os)
+{
+    print_args(c.args, os);
+}
 
 class GalleryDraws : public Gallery, public testing::WithParamInterface<Edge> { };
 
@@ -183,6 +202,12 @@ struct Failure {
     std::string out;
     const char* reason;
 };
+
+void PrintTo(const Failure& c, std::ostream* os)
+{
+    print_args(c.state, os);
+    *os << " --out " << c.out;
+}
 
 const std::vector<std::string> MOUSE = { "--theme", "mouse", "--remaining", "30" };
 
@@ -267,7 +292,7 @@ TEST_F(Gallery, HelpSaysEveryKeyWithItsDefault)
         const size_t next = r.out.find("\n  --", at + 1);
         EXPECT_NE(r.out.substr(at, next - at).find("default"), std::string::npos) << key;
     }
-    EXPECT_NE(r.out.find("for one state the app's own, mouse"), std::string::npos);
+    EXPECT_NE(r.out.find("for one state the app's own,\n                   mouse)"), std::string::npos);
 }
 
 }

@@ -30,7 +30,7 @@ double parse_real(const std::string& key, const std::string& text)
     return v;
 }
 
-// Seconds within lo..hi, lo itself included or not as `range` says.
+// Seconds within lo..hi, lo itself in or out as `low` says; `range` says it in words.
 enum class Low { Included, Excluded };
 double parse_seconds(
     const std::string& key, const std::string& text, double lo, Low low, double hi, const std::string& range)
@@ -160,6 +160,14 @@ TimerState one_state(const Args& args)
     return st;
 }
 
+std::string out_file(const Args& args, const std::string& fallback)
+{
+    const std::string out = args["out"].value_or(fallback);
+    if (out.empty())
+        usage_error("--out wants a file name");
+    return out;
+}
+
 }
 
 GalleryRequest read_request(int argc, char** argv)
@@ -172,19 +180,19 @@ GalleryRequest read_request(int argc, char** argv)
     }
     if (args.of_one_state()) {
         request.state = one_state(args);
-        request.out = args["out"].value_or("picture.png");
+        request.out = out_file(args, "picture.png");
         return request;
     }
     if (auto one = args["theme"]) {
         request.themes.push_back(known_theme(*one));
-        request.out = args["out"].value_or("gallery-" + *one + ".png");
+        request.out = out_file(args, "gallery-" + *one + ".png");
         return request;
     }
     for (const ThemeEntry& e : TimerArt::theme_list())
         request.themes.push_back(e.id);
     if (request.themes.empty())
         usage_error("the catalogue holds no theme");
-    request.out = args["out"].value_or("gallery.png");
+    request.out = out_file(args, "gallery.png");
     return request;
 }
 
