@@ -27,6 +27,7 @@ protected:
         l.cfg().routine_on = routine_on;
         editor.steps = &l.cfg().routine;
         QObject::connect(&editor, &RoutineEditor::changed, [&l] { l._on_routine_changed(); });
+        QObject::connect(&editor, &RoutineEditor::step_removed, [&l](int i) { l._on_step_removed(i); });
         editor.rebuild();
         editor.resize(900, 600);
         editor.show();
