@@ -57,6 +57,8 @@ int create_temp(const fs::path& file, std::string& name, LockStep lock)
                 continue;
             return -1;
         }
+        // Where the filesystem has no locks, the file is used unlocked: no clean-up can lock it
+        // there either, and so none removes it.
         int locked = 0;
         while ((locked = lock(fd, LOCK_EX)) != 0 && errno == EINTR) { }
         struct stat st { };

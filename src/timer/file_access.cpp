@@ -20,6 +20,12 @@ void give_owner(int fd, uid_t uid, gid_t gid)
         std::ignore = ::fchown(fd, uid_t(-1), gid);
 }
 
+// No such attribute, or none on this filesystem.
+bool means_none(int error)
+{
+    return error == ENODATA || error == ENOTSUP || error == ENOSYS;
+}
+
 // A file shared by an ACL (a teacher granting one pupil write access) stays shared with the same
 // people; a file without one gets none, whatever a default ACL of its folder gave the new file.
 bool copy_access_acl(int fd, const fs::path& old)
@@ -27,8 +33,8 @@ bool copy_access_acl(int fd, const fs::path& old)
     std::string acl;
     for (;;) {
         const ssize_t size = ::getxattr(old.c_str(), ACCESS_ACL, nullptr, 0);
-        if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
-            return ::fremovexattr(fd, ACCESS_ACL) == 0 || errno == ENODATA || errno == ENOTSUP;
+        if (size < 0 && means_none(errno))
+            return ::fremovexattr(fd, ACCESS_ACL) == 0 || means_none(errno);
         if (size < 0)
             return false;
         acl.resize(size_t(size));

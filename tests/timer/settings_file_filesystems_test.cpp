@@ -218,9 +218,8 @@ std::optional<std::string> xattr_of(const fs::path& p, const char* name)
 TEST_F(SettingsFileTest, AFileSharedThroughAnAclKeepsItAndGivesNoOneMoreThanTheyHad)
 {
     constexpr uint32_t PUPIL = 54321;
-    const std::string shared
-        = acl_of({ { USER_OBJ, R | W, ANYONE }, { USER, R | W, PUPIL }, { GROUP_OBJ, R, ANYONE }, { MASK, R | W, ANYONE },
-            { OTHER, 0, ANYONE } });
+    const std::string shared = acl_of({ { USER_OBJ, R | W, ANYONE }, { USER, R | W, PUPIL }, { GROUP_OBJ, R, ANYONE },
+        { MASK, R | W, ANYONE }, { OTHER, 0, ANYONE } });
     ASSERT_TRUE(SettingsFile(cfg_path()).save(defaults()));
     if (::setxattr(cfg_path().c_str(), ACCESS_ACL, shared.data(), shared.size(), 0) != 0)
         GTEST_SKIP() << "no ACLs on " << folder.path << ": " << std::strerror(errno);
