@@ -113,12 +113,6 @@ TEST_F(SettingsFileTest, WithTheLocksOfNfsTheCleanUpRemovesLeftoversAndNeverASav
     EXPECT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" });
 }
 
-int refuse_link(const char*, const char*)
-{
-    errno = EPERM;
-    return -1;
-}
-
 // An administrator who starts the app as root on a pupil's account (sudo -E) leaves the pupil
 // every file and folder: later saves by the pupil are theirs to make.
 TEST_F(SettingsFileTest, RootInAnotherUsersHomeLeavesThemEveryFolderAndFileItMakesOrReplaces)

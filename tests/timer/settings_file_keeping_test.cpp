@@ -3,7 +3,6 @@
 #include "timer/looks.h"
 #include "timer/styles.h"
 
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <pwd.h>
@@ -228,12 +227,6 @@ TEST_F(SettingsFileTest, AFileTheAppWroteReadsBackToTheSameBytesAndIsReplacedWit
         ASSERT_EQ(read_file(cfg_path()), written);
         ASSERT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" }) << written;
     }
-}
-
-int refuse_link(const char*, const char*)
-{
-    errno = EPERM;
-    return -1;
 }
 
 TEST_F(SettingsFileTest, WhereHardLinksAreRefusedTheFileIsKeptAsACopyOfItsBytesAndMode)

@@ -4,6 +4,7 @@
 #include "timer_fixture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -35,6 +36,13 @@ inline struct stat stat_of(const std::filesystem::path& p)
     struct stat st { };
     ::lstat(p.c_str(), &st);
     return st;
+}
+
+// A link step as a filesystem without hard links has it.
+inline int refuse_link(const char*, const char*)
+{
+    errno = EPERM;
+    return -1;
 }
 
 // A start, a change and a second change, as a person would make them.
