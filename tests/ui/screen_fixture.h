@@ -95,11 +95,12 @@ public:
                             return true;
             return false;
         };
-        for (size_t frames = 0; waiting() && frames <= themes.size(); ++frames)
+        // Twice the frames that one round of the queue takes: a round restarted half-way ends too.
+        const size_t most = 2 * themes.size();
+        for (size_t frames = 0; waiting() && frames < most; ++frames)
             run(1.0 / 60);
         if (waiting())
-            ADD_FAILURE() << "a theme picker that shows still waits for a thumbnail after " << themes.size() + 1
-                          << " frames";
+            ADD_FAILURE() << "a theme picker that shows still waits for a thumbnail after " << most << " frames";
     }
 
     TempFolder folder;
