@@ -5,6 +5,9 @@
 //   tests/ui/with_xvfb.sh build/bench/mirabouche-window-bench                 every style
 //   tests/ui/with_xvfb.sh build/bench/mirabouche-window-bench --seconds 10 --windows 1 pixel peinture
 //   tests/ui/with_xvfb.sh build/bench/mirabouche-window-bench --long 3600 pixel   memory over a long run
+// Each style takes 3 states x windows x seconds, and about 4 s more to start and settle: by
+// default 12 x 274 s, about 55 minutes; the second line above about 70 s; a long run a minute
+// more than its length.
 #include "timer/settings_file.h"
 #include "timer/styles.h"
 #include "ui/gl_setup.h"
@@ -16,12 +19,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +40,7 @@ struct Options {
     int windows = 3; // per state; the median is kept
     double long_run = 0; // seconds of one long running window, 0 for the three states
     std::vector<std::string> styles;
+    bool is_child = false; // the process that measures one style for the first
 };
 
 double cpu_seconds()
@@ -167,6 +175,73 @@ int child(const std::string& style, const Options& o)
     return 0;
 }
 
+constexpr const char* USAGE = "usage: mirabouche-window-bench [--seconds S] [--windows N] [--long S] [STYLE...]\n"
+                              "  --seconds S  one measuring window, in seconds (30)\n"
+                              "  --windows N  measuring windows per state, of which the median is kept (3)\n"
+                              "  --long S     instead of the three states, one run of S seconds, its memory\n"
+                              "               every 5 minutes\n"
+                              "  STYLE        the render styles to measure (all of them)\n";
+
+// A number of the command line: all of its text, finite and at least `least`.
+template <class T> std::optional<T> number(std::string_view text, T least)
+{
+    T value {};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(double(value)) || value < least)
+        return std::nullopt;
+    return value;
+}
+
+std::string style_names()
+{
+    std::string names;
+    for (const StyleRow& row : Styles::LIST)
+        names += " " + std::string(row.id);
+    return names;
+}
+
+// The options of the command line; nothing, once told why, for a flag, a value or a style it
+// does not know, so that a typing slip is never measured as a style.
+std::optional<Options> parse(int argc, char** argv)
+{
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "mirabouche-window-bench: %s\n%s", why.c_str(), USAGE);
+        return std::nullopt;
+    };
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--child") {
+            o.is_child = true;
+            continue;
+        }
+        if (!a.starts_with("-")) {
+            if (!Styles::has(a))
+                return refuse("unknown style '" + std::string(a) + "' (styles:" + style_names() + ")");
+            o.styles.emplace_back(a);
+            continue;
+        }
+        if (a != "--seconds" && a != "--windows" && a != "--long")
+            return refuse("unknown option '" + std::string(a) + "'");
+        if (i + 1 == argc)
+            return refuse(std::string(a) + " needs a value");
+        const std::string_view value = argv[++i];
+        const std::optional<int> count = number(value, 1);
+        const std::optional<double> seconds = number(value, 0.001);
+        if (a == "--windows" ? !count : !seconds)
+            return refuse(std::string(a) + " takes a "
+                + (a == "--windows" ? "whole number from 1" : "number of seconds above 0") + ", not '"
+                + std::string(value) + "'");
+        if (a == "--windows")
+            o.windows = *count;
+        else if (a == "--seconds")
+            o.seconds = *seconds;
+        else
+            o.long_run = *seconds;
+    }
+    return o;
+}
+
 std::string quoted(const std::string& s)
 {
     return "'" + s + "'";
@@ -176,22 +251,11 @@ std::string quoted(const std::string& s)
 
 int main(int argc, char** argv)
 {
-    Options o;
-    bool is_child = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc)
-            o.seconds = std::atof(argv[++i]);
-        else if (a == "--windows" && i + 1 < argc)
-            o.windows = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--long" && i + 1 < argc)
-            o.long_run = std::atof(argv[++i]);
-        else if (a == "--child")
-            is_child = true;
-        else
-            o.styles.push_back(a);
-    }
-    if (is_child && o.styles.size() == 1)
+    std::optional<Options> parsed = parse(argc, argv);
+    if (!parsed)
+        return 2;
+    Options& o = *parsed;
+    if (o.is_child && o.styles.size() == 1)
         return child(o.styles.front(), o);
 
     if (o.styles.empty())
@@ -207,12 +271,16 @@ int main(int argc, char** argv)
     }
     // One process a style.
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    int failed = 0;
     for (const std::string& style : o.styles) {
         const std::string command = quoted(self) + " --child --seconds " + std::to_string(o.seconds) + " --windows "
-            + std::to_string(o.windows) + " --long " + std::to_string(o.long_run) + " " + quoted(style);
-        if (std::system(command.c_str()) != 0)
+            + std::to_string(o.windows) + (o.long_run > 0 ? " --long " + std::to_string(o.long_run) : "") + " "
+            + quoted(style);
+        if (std::system(command.c_str()) != 0) {
             std::printf("%-9s failed\n", style.c_str());
+            ++failed;
+        }
         std::fflush(stdout);
     }
-    return 0;
+    return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "timer/file_io.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,4 +53,20 @@ bool write_all(int fd, std::string_view text)
         text.remove_prefix(size_t(n));
     }
     return true;
+}
+
+std::string name_within(std::string_view name, size_t room)
+{
+    if (name.size() + room <= NAME_MAX)
+        return std::string(name);
+    // FNV-1a: the same digest in every run and build, so that a later run knows the names.
+    uint32_t digest = 2166136261u;
+    for (char c : name)
+        digest = (digest ^ uint8_t(c)) * 16777619u;
+    char tail[10];
+    std::snprintf(tail, sizeof tail, "~%08x", digest);
+    size_t cut = NAME_MAX - room - (sizeof tail - 1);
+    while (cut > 0 && (uint8_t(name[cut]) & 0xc0) == 0x80)
+        --cut;
+    return std::string(name.substr(0, cut)) + tail;
 }

@@ -1,18 +1,19 @@
 #include "timer/kept_copy.h"
 
+#include "timer/file_access.h"
 #include "timer/file_io.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <tuple>
 
 namespace {
 
 enum class Copy { Done, NameTaken, Failed };
 
-// The copy starts private, so that it is never more open than the file, and then takes its mode.
+// The copy starts private, so that it is never more open than the file, and then takes its owner,
+// group, ACL and mode.
 Copy copy_bytes(const std::filesystem::path& file, const std::string& name)
 {
     std::string bytes;
@@ -25,8 +26,7 @@ Copy copy_bytes(const std::filesystem::path& file, const std::string& name)
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EEXIST ? Copy::NameTaken : Copy::Failed;
-    std::ignore = ::fchmod(fd, st.st_mode & 07777);
-    const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    const bool ok = give_access_of(fd, file, st) && write_all(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok)
         ::unlink(name.c_str());
@@ -37,8 +37,11 @@ Copy copy_bytes(const std::filesystem::path& file, const std::string& name)
 
 bool keep_beside(const std::filesystem::path& file, std::string_view suffix, LinkStep link)
 {
-    const std::string kept = file.string() + std::string(suffix);
-    for (int n = 1; n < 1000; ++n) {
+    constexpr int MAX_COPIES = 999;
+    const size_t room = suffix.size() + std::string_view("-999").size();
+    const std::string kept
+        = (file.parent_path() / name_within(file.filename().string(), room)).string() + std::string(suffix);
+    for (int n = 1; n <= MAX_COPIES; ++n) {
         const std::string name = n == 1 ? kept : kept + "-" + std::to_string(n);
         if (link(file.c_str(), name.c_str()) == 0)
             return true;

@@ -2,6 +2,7 @@
 
 #include "art/timer_art.h"
 #include "timer/atomic_file.h"
+#include "timer/file_access.h"
 #include "timer/file_io.h"
 #include "timer/kept_copy.h"
 #include "timer/looks.h"
@@ -117,11 +118,12 @@ void write_routine(std::ostream& out, const std::vector<RoutineStep>& steps)
     out << (steps.empty() ? "]" : "\n]");
 }
 
-// A settings file that the person could not edit in place is theirs to keep as it is: made
-// read-only (for its owner too, since the owner may be root here), or not writable by us.
-bool is_read_only(const fs::path& settings, const struct stat& st)
+// A settings file that the person could not read or edit in place is theirs to keep as it is:
+// made read-only or unreadable for its owner (the owner's bits, since root reads and writes
+// anything), or not readable or writable by us.
+bool is_left_alone(const fs::path& settings, const struct stat& st)
 {
-    return (st.st_mode & S_IWUSR) == 0 || ::access(settings.c_str(), W_OK) != 0;
+    return (st.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR) || ::access(settings.c_str(), R_OK | W_OK) != 0;
 }
 
 // Kept beside the file before a save replaces it: a file that could not be read or parsed, and
@@ -207,16 +209,15 @@ bool SettingsFile::save(const Cfg& cfg)
 {
     if (_path.empty())
         return false;
-    std::error_code ec;
-    if (_path.has_parent_path())
-        fs::create_directories(_path.parent_path(), ec);
+    if (_path.has_parent_path() && !make_folders(_path.parent_path()))
+        return false;
     // A link stays a link: the file it leads to takes the change.
     const fs::path file = final_target(_path);
     if (file.empty())
         return false;
     struct stat old { };
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || is_read_only(file, old)))
+    if (exists && (!S_ISREG(old.st_mode) || is_left_alone(file, old)))
         return false;
     if (!_keep_as.empty()) {
         if (!keep_beside(file, _keep_as))

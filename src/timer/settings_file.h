@@ -22,8 +22,8 @@ public:
     // Replaces the file by the whole record; false when it could not, the old file then intact.
     // Before the first save over a file that load could not read, it is kept beside as
     // mirabouche.cfg.illisible, and one that is not the format of the record it gave as
-    // mirabouche.cfg.original (or -2, -3, ... after either). A read-only file, and anything else
-    // than a regular file, is never replaced.
+    // mirabouche.cfg.original (or -2, -3, ... after either). A file its owner cannot read or write,
+    // and anything else than a regular file, is never replaced.
     bool save(const Cfg& cfg);
 
     const std::filesystem::path& path() const { return _path; }

@@ -12,12 +12,19 @@ namespace {
 // As many links as Linux follows in one path.
 constexpr int MAX_LINKS = 40;
 
-// A relative folder is no home: it would be read from the folder the app started in.
+// A relative folder is no home, as it would be read from the folder the app started in; nor is
+// one that is not there (/nonexistent, the home of system users): no one is to make it.
+bool is_home(const char* folder)
+{
+    std::error_code ec;
+    return folder && fs::path(folder).is_absolute() && fs::is_directory(folder, ec);
+}
+
 fs::path home_folder()
 {
-    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+    if (const char* home = std::getenv("HOME"); is_home(home))
         return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && fs::path(pw->pw_dir).is_absolute())
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && is_home(pw->pw_dir))
         return pw->pw_dir;
     return {};
 }

@@ -118,11 +118,7 @@ double TimerLogic::_seconds_to_next_event() const
 
 void TimerLogic::_end()
 {
-    _remaining = 0;
-    _running = false;
-    _finished = true;
-    _finish_t = 0;
-    _hooks.pop(1.0);
+    _stop_finished();
     if (_has_next_step()) {
         // The wait runs whether the chime sounds or not.
         _next_wait = NEXT_WAIT;
@@ -134,6 +130,15 @@ void TimerLogic::_end()
     }
     _hooks.sync_controls();
     _hooks.update_steps_row();
+}
+
+void TimerLogic::_stop_finished()
+{
+    _remaining = 0;
+    _running = false;
+    _finished = true;
+    _finish_t = 0;
+    _hooks.pop(1.0);
 }
 
 void TimerLogic::toggle_run()
@@ -265,7 +270,9 @@ TimerState TimerLogic::_state() const
 
 void TimerLogic::_redraw()
 {
-    _picture = &_art.render(_state());
+    const TimerState st = _state();
+    _picture = &_art.render(st);
+    _picture_theme = st.theme;
     _hooks.show_picture(*_picture);
     if (const std::optional<int>& slice = _art.info.slice; slice && *slice != _last_slice) {
         if (_last_slice >= 0 && _running && _cfg.end_sound && !_play_fx(FxEvent::Slice))

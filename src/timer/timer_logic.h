@@ -68,6 +68,9 @@ public:
     void _on_check(bool on, std::string_view key);
     // After every edit of the routine editor, which edits cfg().routine in place.
     void _on_routine_changed();
+    // After the routine editor deleted the step at position i, in place of _on_routine_changed:
+    // the current index follows its step.
+    void _on_step_removed(int i);
     // Queues every thumbnail, the current theme first, when they are stale and a picker shows.
     void _queue_thumbs();
     void _blip();
@@ -109,6 +112,12 @@ private:
     // The whole seconds left, rounded up: what the time label shows and the tick counts.
     int _second() const { return int(std::ceil(_remaining)); }
     void _end();
+    // No time left: stopped and finished, and the picture swells.
+    void _stop_finished();
+    // _goto_step, fading when the step's theme differs from `shown`, the theme left on screen.
+    void _enter_step(int i, bool start, const std::string& shown);
+    // The current step was deleted: the one in its place is current.
+    void _leave_removed_step();
     void _update_labels();
     bool _play_fx(FxEvent event);
     void _save();
@@ -129,6 +138,8 @@ private:
     TimerArt _art;
     TimerArt _thumb_art;
     const Image* _picture = nullptr;
+    // The theme that _picture shows.
+    std::string _picture_theme;
     Labels _labels;
     // The whole second that the time label was last written for.
     int _labels_second = -1;

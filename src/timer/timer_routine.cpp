@@ -42,7 +42,11 @@ void TimerLogic::_goto_step(int i, bool start)
 {
     if (_cfg.routine.empty())
         return;
-    const std::string before = _cur_theme();
+    _enter_step(i, start, _cur_theme());
+}
+
+void TimerLogic::_enter_step(int i, bool start, const std::string& shown)
+{
     _routine_idx = std::clamp(i, 0, int(_cfg.routine.size()) - 1);
     _total = _cfg.routine[size_t(_routine_idx)].sec;
     _fill_up();
@@ -50,7 +54,7 @@ void TimerLogic::_goto_step(int i, bool start)
     _last_slice = -1;
     _running = start;
     // Before anything new is rendered, so that the copy holds the outgoing picture.
-    if (_picture && _cur_theme() != before)
+    if (_picture && _cur_theme() != shown)
         _hooks.fade_from_current();
     if (start)
         _hooks.pop(1.0);
@@ -66,6 +70,35 @@ void TimerLogic::_on_routine_changed()
     if (_routine() && !_running)
         _goto_step(_routine_idx, false);
     _hooks.update_steps_row();
+}
+
+void TimerLogic::_on_step_removed(int i)
+{
+    if (i != _routine_idx || !_routine()) {
+        // The current step stays current wherever it now stands.
+        if (i < _routine_idx)
+            --_routine_idx;
+        _on_routine_changed();
+        return;
+    }
+    _save();
+    _leave_removed_step();
+}
+
+void TimerLogic::_leave_removed_step()
+{
+    // The index already names the step that took the deleted one's place, as N would go to it,
+    // and it runs if the deleted one ran. After a running last step the routine is over, as at
+    // its own end but without the end's sounds.
+    const int last = int(_cfg.routine.size()) - 1;
+    const bool over = _running && _routine_idx > last;
+    _enter_step(std::min(_routine_idx, last), _running && !over, _picture_theme);
+    if (!over)
+        return;
+    _stop_finished();
+    _hooks.sync_controls();
+    _hooks.update_steps_row();
+    _redraw();
 }
 
 std::vector<TimerLogic::Chip> TimerLogic::chips() const

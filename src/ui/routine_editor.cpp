@@ -135,7 +135,7 @@ QWidget* RoutineEditor::_make_row(size_t i)
             return;
         steps->erase(steps->begin() + std::ptrdiff_t(i));
         rebuild();
-        emit changed();
+        emit step_removed(int(i));
     });
     line.remove = remove;
     _place(line);

@@ -16,7 +16,7 @@ class QVBoxLayout;
 
 // The routine's steps as rows of controls: number, name, duration between shorter and longer,
 // theme, delete; and a button that appends a step. It edits the settings' own list in place, so
-// the routine stepping sees each edit at once, and says so through `changed`.
+// the routine stepping sees each edit at once, and says so through `changed` and `step_removed`.
 class RoutineEditor : public QWidget {
     Q_OBJECT
 public:
@@ -41,7 +41,11 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // After every edit that leaves each step at its position.
     void changed();
+    // After a deletion, with the position the step had, so that an index into the list can
+    // follow its step; a deletion fires this in place of changed.
+    void step_removed(int position);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

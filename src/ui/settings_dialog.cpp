@@ -203,6 +203,7 @@ QWidget* SettingsDialog::_timer_page()
     _editor = new RoutineEditor(page);
     _editor->steps = &_logic.cfg().routine;
     connect(_editor, &RoutineEditor::changed, this, [this] { _logic._on_routine_changed(); });
+    connect(_editor, &RoutineEditor::step_removed, this, [this](int i) { _logic._on_step_removed(i); });
     _editor->rebuild();
     column->addWidget(_editor);
 

@@ -3,6 +3,7 @@
 #include "themes/classic/scale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(CommonDurations, DialScaleTable,
         ScaleCase { 1800, 300, 30, 60 }, ScaleCase { 3600, 300, 60, 60 }, ScaleCase { 5400, 600, 300, 18 },
         ScaleCase { 5940, 600, 300, 19 },
         // beyond every step: ticks fall back to the label step
-        ScaleCase { 30000, 1800, 1800, 16 }));
+        ScaleCase { 30000, 1800, 1800, 16 }),
+    [](const auto& info) { return std::to_string(int(info.param.sc)) + "s"; });
 
 TEST(ClassicDial, FullRunShowsTheWholeDiscWithoutEdgeLines)
 {
@@ -164,8 +166,12 @@ TEST_P(FinishFlash, OpensTheFaceThroughItsDitherMask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pulses, FinishFlash,
-    testing::Values(FlashCase { 0.5, 14 }, FlashCase { 1.0, 0 }, FlashCase { 1.5, 12 }, FlashCase { 3.0, 0 },
-        FlashCase { 5.3, 8 }));
+    testing::Values(
+        FlashCase { 0.5, 14 }, FlashCase { 1.0, 0 }, FlashCase { 1.5, 12 }, FlashCase { 3.0, 0 }, FlashCase { 5.3, 8 }),
+    [](const auto& info) {
+        const int tenths = int(std::lround(info.param.finish_t * 10));
+        return std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10) + "s";
+    });
 
 struct NeedleCase {
     const char* name;

@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Totals, OursTicks,
         TickCase { 90, { 120, 114, 109, 104, 98, 93, 88, 82 }, {} },
         TickCase { 3600, { 121, 117, 113, 109, 105, 101, 97, 93, 89, 85, 81 },
             { 121, 117, 113, 109, 105, 101, 97, 93, 89, 85, 81 } },
-        TickCase { 1801, { 117, 109, 101, 93, 85, 77 }, { 117, 109, 101, 93, 85, 77 } },
-        TickCase { 120, { 101 }, {} }));
+        TickCase { 1801, { 117, 109, 101, 93, 85, 77 }, { 117, 109, 101, 93, 85, 77 } }, TickCase { 120, { 101 }, {} }),
+    [](const auto& info) { return std::to_string(int(info.param.total)) + "s"; });
 
 TEST(OursTicks, ShowInTheHoneyToo)
 {

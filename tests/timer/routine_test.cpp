@@ -309,4 +309,170 @@ TEST_F(Routine, DeletedStepsAreReadClamped)
     EXPECT_EQ(logic->cfg().routine[0].sec, 660) << "the last step left takes the duration";
 }
 
+// Four steps of their own length and theme, and what the editor's delete button does to them.
+class RoutineDeletion : public Routine {
+protected:
+    enum class Before { Ready, Paused, Running, Waiting, Finished };
+
+    void open_steps()
+    {
+        open_routine("half_signal = true\nroutine = [{ label = \"A\", sec = 60, theme = \"classic\" }, "
+                     "{ label = \"B\", sec = 120, theme = \"bonhomme\" }, "
+                     "{ label = \"C\", sec = 180, theme = \"party\" }, "
+                     "{ label = \"D\", sec = 240, theme = \"soleil\" }]");
+    }
+    // Step `current` ready, 10 s into its run (paused or running), 2 s into the wait after it, or
+    // finished as the last step.
+    void bring(int current, Before before)
+    {
+        logic->_goto_step(current, before != Before::Ready);
+        if (before == Before::Paused || before == Before::Running)
+            run(10);
+        if (before == Before::Paused)
+            logic->toggle_run();
+        if (before == Before::Waiting || before == Before::Finished)
+            end_step();
+        if (before == Before::Waiting)
+            run(2);
+        hooks.take();
+    }
+    void remove_step(int i)
+    {
+        logic->cfg().routine.erase(logic->cfg().routine.begin() + i);
+        logic->_on_step_removed(i);
+    }
+    // The name of the chip that shows current; empty when none does.
+    std::string current_chip() const
+    {
+        for (const Chip& chip : logic->chips())
+            if (chip.state == State::Current)
+                return chip.name;
+        return "";
+    }
+    // The steps in the file, as "A 60, B 120".
+    std::string saved_steps() const
+    {
+        std::string text;
+        for (const RoutineStep& step : SettingsFile(cfg_path()).load().routine)
+            text += (text.empty() ? "" : ", ") + step.label + " " + std::to_string(step.sec);
+        return text;
+    }
+    // What runs after the current step, started if it does not run, has ended: the next step's
+    // name, or "fini" after the last.
+    std::string what_comes_next()
+    {
+        if (!logic->running())
+            logic->toggle_run();
+        end_step();
+        if (logic->banner_text() == "Bravo ! Tout est fini !")
+            return "fini";
+        run(TimerLogic::NEXT_WAIT);
+        return logic->running() ? current_chip() : "nothing runs";
+    }
+};
+
+TEST_F(RoutineDeletion, TheCurrentStepFollowsItsStepAndTheDurationControlsWriteIt)
+{
+    using B = Before;
+    struct Case {
+        Before before;
+        int current;
+        int removed;
+        const char* chip; // the chip shown current, empty for none
+        bool running;
+        double remaining;
+        const char* theme;
+        bool fades;
+        const char* after_one_more; // the file after +1 min
+        const char* next;
+    };
+    const Case cases[] = {
+        // A step deleted before the current one: the same step, running on or made ready.
+        { B::Running, 1, 0, "B", true, 110, "bonhomme", false, "B 180, C 180, D 240", "C" },
+        { B::Paused, 1, 0, "B", false, 120, "bonhomme", false, "B 180, C 180, D 240", "C" },
+        { B::Ready, 1, 0, "B", false, 120, "bonhomme", false, "B 180, C 180, D 240", "C" },
+        { B::Waiting, 1, 0, "B", false, 120, "bonhomme", false, "B 180, C 180, D 240", "C" },
+        { B::Finished, 3, 0, "D", false, 240, "soleil", false, "B 120, C 180, D 300", "fini" },
+        // The current step deleted: the one that took its place, running if it ran.
+        { B::Running, 1, 1, "C", true, 180, "party", true, "A 60, C 240, D 240", "D" },
+        { B::Paused, 1, 1, "C", false, 180, "party", true, "A 60, C 240, D 240", "D" },
+        { B::Ready, 1, 1, "C", false, 180, "party", true, "A 60, C 240, D 240", "D" },
+        { B::Waiting, 1, 1, "C", false, 180, "party", true, "A 60, C 240, D 240", "D" },
+        // A step deleted after the current one.
+        { B::Running, 1, 2, "B", true, 110, "bonhomme", false, "A 60, B 180, D 240", "D" },
+        { B::Paused, 1, 2, "B", false, 120, "bonhomme", false, "A 60, B 180, D 240", "D" },
+        { B::Ready, 1, 2, "B", false, 120, "bonhomme", false, "A 60, B 180, D 240", "D" },
+        { B::Waiting, 1, 2, "B", false, 120, "bonhomme", false, "A 60, B 180, D 240", "D" },
+        // The last step deleted while current: running, the routine is over; else the step
+        // before it is ready.
+        { B::Running, 3, 3, "", false, 0, "party", true, "A 60, B 120, C 240", "fini" },
+        { B::Paused, 3, 3, "C", false, 180, "party", true, "A 60, B 120, C 240", "fini" },
+        { B::Ready, 3, 3, "C", false, 180, "party", true, "A 60, B 120, C 240", "fini" },
+        { B::Finished, 3, 3, "C", false, 180, "party", true, "A 60, B 120, C 240", "fini" },
+    };
+    const std::vector<std::string> names = { "A 60", "B 120", "C 180", "D 240" };
+    for (const Case& c : cases) {
+        const char* states[] = { "ready", "paused", "running", "waiting", "finished" };
+        SCOPED_TRACE(std::string(states[int(c.before)]) + " at " + std::to_string(c.current) + ", deleting "
+            + std::to_string(c.removed));
+        open_steps();
+        bring(c.current, c.before);
+        remove_step(c.removed);
+
+        const Calls calls = hooks.take({ "play", "pop", "fade" });
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "fade"), c.fades ? 1 : 0);
+        const bool ran_and_went = c.before == B::Running && c.removed == c.current;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "pop 1"), ran_and_went ? 1 : 0)
+            << "what takes a running step's place starts or ends with a pop";
+        EXPECT_EQ(
+            std::count_if(calls.begin(), calls.end(), [](const std::string& k) { return k.starts_with("play"); }), 0)
+            << "the editor's buttons do not click, and an end by deletion is silent";
+        EXPECT_EQ(current_chip(), c.chip);
+        EXPECT_EQ(logic->running(), c.running);
+        EXPECT_EQ(logic->remaining(), c.remaining);
+        EXPECT_EQ(logic->_state().theme, c.theme);
+        std::string kept;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (int(i) != c.removed)
+                kept += (kept.empty() ? "" : ", ") + names[i];
+        EXPECT_EQ(saved_steps(), kept) << "the deletion alone is written";
+        if (!*c.chip) {
+            for (const Chip& chip : logic->chips())
+                EXPECT_EQ(chip.state, State::Done) << chip.name;
+            EXPECT_EQ(logic->banner_text(), "Bravo ! Tout est fini !");
+            EXPECT_TRUE(logic->finished());
+        }
+
+        logic->add_minutes(+1);
+        EXPECT_EQ(saved_steps(), c.after_one_more);
+        EXPECT_EQ(current_chip(), *c.chip ? c.chip : "C") << "the step that +1 min wrote shows current";
+        EXPECT_EQ(what_comes_next(), c.next);
+    }
+}
+
+TEST_F(RoutineDeletion, AStepDeletedBeforeARunningOneLeavesItsSignalsToCome)
+{
+    open_steps();
+    bring(1, Before::Running);
+    run(60); // half time passed
+    hooks.take();
+    remove_step(0);
+    run(49.75);
+    EXPECT_EQ(hooks.take({ "play" }), Calls {}) << "half time is not heard twice";
+    logic->_process(0.25);
+    EXPECT_EQ(hooks.take({ "play" }), (Calls { "play chime" })) << "its end when it was due";
+}
+
+TEST_F(RoutineDeletion, ARunningStepDeletedHandsOverAsNWouldAndTheStepAfterItStillFollows)
+{
+    open_steps();
+    bring(0, Before::Running);
+    remove_step(0);
+    EXPECT_EQ(hooks.take({ "fade", "pop", "chips", "sync" }), (Calls { "fade", "pop 1", "sync", "chips" }));
+    EXPECT_EQ(logic->chips(),
+        (std::vector<Chip> { { State::Current, "B" }, { State::Pending, "C" }, { State::Pending, "D" } }));
+    run(60);
+    EXPECT_EQ(hooks.take({ "play" }), (Calls { "play half" })) << "the new step's own half time";
+}
+
 } // namespace

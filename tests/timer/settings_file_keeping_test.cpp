@@ -3,7 +3,6 @@
 #include "timer/looks.h"
 #include "timer/styles.h"
 
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <pwd.h>
@@ -19,22 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Names = std::vector<std::string>;
-
-struct stat stat_of(const fs::path& p)
-{
-    struct stat st { };
-    ::lstat(p.c_str(), &st);
-    return st;
-}
-
-// A start, a change and a second change, as a person would make them.
-void run_with_two_changes(const fs::path& settings)
-{
-    RecordingHooks hooks;
-    TimerLogic logic(hooks, SettingsFile(settings));
-    logic.add_minutes(+1);
-    logic._on_check(!logic.cfg().night, "night");
-}
 
 class SettingsLinkTest : public SettingsFileTest {
 protected:
@@ -246,12 +229,6 @@ TEST_F(SettingsFileTest, AFileTheAppWroteReadsBackToTheSameBytesAndIsReplacedWit
     }
 }
 
-int refuse_link(const char*, const char*)
-{
-    errno = EPERM;
-    return -1;
-}
-
 TEST_F(SettingsFileTest, WhereHardLinksAreRefusedTheFileIsKeptAsACopyOfItsBytesAndMode)
 {
     const std::string broken = "[reglages\nroutine = [{ label = \"Étape\" ";
@@ -297,13 +274,16 @@ TEST_F(SettingsFileTest, ASaveKeepsTheFilesGroupAndMode)
     EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 360);
 }
 
-// Without a home, the data folder would be under whatever folder the app started in.
+// Without a home, the data folder would be under whatever folder the app started in; a home that
+// is not there (/nonexistent, the home of system users) is nobody's to make.
 TEST_F(SettingsFileTest, WithoutAHomeThereIsNoFileAndTheChoicesLastForTheRun)
 {
     const bool has_passwd_entry = ::getpwuid(::getuid()) != nullptr;
     if (has_passwd_entry && ::geteuid() != 0)
         GTEST_SKIP() << "a user without a passwd entry needs root to be";
     fs::permissions(folder.path, fs::perms::all);
+    const std::string absent = (folder.path / "absent").string(), a_file = (folder.path / "fichier").string();
+    write_file(a_file, "");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -316,7 +296,7 @@ TEST_F(SettingsFileTest, WithoutAHomeThereIsNoFileAndTheChoicesLastForTheRun)
         if (has_passwd_entry && ::setuid(nobody) != 0)
             std::_Exit(10);
         ::unsetenv("XDG_DATA_HOME");
-        for (const char* home : { static_cast<const char*>(nullptr), "", "maison" }) {
+        for (const char* home : { static_cast<const char*>(nullptr), "", "maison", absent.c_str(), a_file.c_str() }) {
             home ? ::setenv("HOME", home, 1) : ::unsetenv("HOME");
             if (!SettingsFile::default_path().empty())
                 std::_Exit(12);
@@ -332,7 +312,7 @@ TEST_F(SettingsFileTest, WithoutAHomeThereIsNoFileAndTheChoicesLastForTheRun)
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(names_in(folder.path), Names {}) << "nothing written where the app started";
+    EXPECT_EQ(names_in(folder.path), Names { "fichier" }) << "nothing written where the app started, nor at home";
 }
 
 } // namespace

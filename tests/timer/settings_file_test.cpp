@@ -401,15 +401,17 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsLeftAsItIsAndTheChoicesLastForThisRun)
 
 TEST(SettingsPath, FollowsXdgDataHomeElseHome)
 {
+    const TempFolder home;
+    const std::string share = (home.path / ".local/share/mirabouche/mirabouche.cfg").string();
     struct Case {
         const char* xdg;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
         { "/data/moi", "/data/moi/mirabouche/mirabouche.cfg" },
-        { nullptr, "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
-        { "", "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
-        { "relatif/donnees", "/home/moi/.local/share/mirabouche/mirabouche.cfg" },
+        { nullptr, share },
+        { "", share },
+        { "relatif/donnees", share },
     };
     auto saved = [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);
@@ -419,7 +421,7 @@ TEST(SettingsPath, FollowsXdgDataHomeElseHome)
         v ? setenv(name, v->c_str(), 1) : unsetenv(name);
     };
     const auto old_xdg = saved("XDG_DATA_HOME"), old_home = saved("HOME");
-    setenv("HOME", "/home/moi", 1);
+    setenv("HOME", home.path.c_str(), 1);
     for (const Case& c : cases) {
         c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
         EXPECT_EQ(SettingsFile::default_path(), c.expected) << (c.xdg ? c.xdg : "unset");

@@ -27,6 +27,7 @@ protected:
         l.cfg().routine_on = routine_on;
         editor.steps = &l.cfg().routine;
         QObject::connect(&editor, &RoutineEditor::changed, [&l] { l._on_routine_changed(); });
+        QObject::connect(&editor, &RoutineEditor::step_removed, [&l](int i) { l._on_step_removed(i); });
         editor.rebuild();
         editor.resize(900, 600);
         editor.show();
@@ -114,7 +115,12 @@ TEST_F(RoutineEditorTest, AddsUpToEightStepsAndDeletesBackToOneNeverEmpty)
 TEST_F(RoutineEditorTest, DeletingTheSecondOfThreeRenumbersTheThird)
 {
     editor_for({ step("Ranger"), step("Bain"), step("Histoire") });
+    QSignalSpy removed(&editor, &RoutineEditor::step_removed);
+    QSignalSpy changes(&editor, &RoutineEditor::changed);
     click(buttons("Supprimer l'étape")[1]);
+    ASSERT_EQ(removed.size(), 1) << "a deletion says which position went";
+    EXPECT_EQ(removed[0][0].toInt(), 1);
+    EXPECT_EQ(changes.size(), 0) << "in place of changed";
     EXPECT_EQ(numbers(), (std::vector<std::string> { "1.", "2." }));
     EXPECT_EQ(shown<QLineEdit>()[1]->text(), "Histoire");
     EXPECT_EQ(saved().routine, (std::vector<RoutineStep> { step("Ranger"), step("Histoire") }));

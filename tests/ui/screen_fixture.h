@@ -6,13 +6,30 @@
 #include "ui/main_screen.h"
 #include "ui/pixel_view.h"
 #include "ui/screen_widgets.h"
+#include "ui/theme_picker.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <string>
+
+// Keeps a picture as <name>.png in the folder that MIRABOUCHE_SCREENSHOTS names, made if need
+// be; a picture that cannot be kept fails the test, so that an empty folder is never a surprise.
+inline void keep_screenshot(const QImage& image, const std::string& name)
+{
+    const char* folder = std::getenv("MIRABOUCHE_SCREENSHOTS");
+    if (!folder)
+        return;
+    const QString path = QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png";
+    if (!QDir().mkpath(QString::fromLocal8Bit(folder)) || !image.save(path))
+        ADD_FAILURE() << "could not keep the picture " << path.toStdString();
+}
 
 // The real main screen on a settings file of its own, shown at a size and stepped by hand.
 class ShownScreen {
@@ -54,15 +71,36 @@ public:
         QApplication::sendEvent(screen.get(), &release);
     }
 
-    // What the X server shows, as the window system composed the picture view and the widgets;
-    // kept as <name>.png in the folder that MIRABOUCHE_SCREENSHOTS names, for a person to look at.
+    // What the X server shows, as the window system composed the picture view and the widgets,
+    // once every theme picker that shows has all its thumbnails; kept for a person to look at
+    // (keep_screenshot).
     QImage shot(const std::string& name)
     {
+        draw_shown_thumbnails();
         QTest::qWait(100);
         QImage image = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        if (const char* folder = std::getenv("MIRABOUCHE_SCREENSHOTS"))
-            image.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
+        keep_screenshot(image, name);
         return image;
+    }
+
+    // Frames, one a thumbnail, until no picker that shows waits for one.
+    void draw_shown_thumbnails()
+    {
+        const auto& themes = TimerArt::theme_list();
+        auto waiting = [&] {
+            for (const ThemePicker* picker : screen->findChildren<ThemePicker*>())
+                if (picker->isVisible())
+                    for (const ThemeEntry& theme : themes)
+                        if (picker->button(theme.id)->icon().isNull())
+                            return true;
+            return false;
+        };
+        // Twice the frames that one round of the queue takes: a round restarted half-way ends too.
+        const size_t most = 2 * themes.size();
+        for (size_t frames = 0; waiting() && frames < most; ++frames)
+            run(1.0 / 60);
+        if (waiting())
+            ADD_FAILURE() << "a theme picker that shows still waits for a thumbnail after " << most << " frames";
     }
 
     TempFolder folder;

@@ -1,7 +1,85 @@
 #include "screen_fixture.h"
+#include "ui/settings_dialog.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <algorithm>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Screenshots kept in another folder for as long as it lives.
+class ShotsInto {
+public:
+    explicit ShotsInto(const std::filesystem::path& folder)
+    {
+        if (const char* was = std::getenv(VARIABLE))
+            _was = was;
+        ::setenv(VARIABLE, folder.c_str(), 1);
+    }
+    ~ShotsInto() { _was ? ::setenv(VARIABLE, _was->c_str(), 1) : ::unsetenv(VARIABLE); }
+    ShotsInto(const ShotsInto&) = delete;
+    ShotsInto& operator=(const ShotsInto&) = delete;
+
+private:
+    static constexpr const char* VARIABLE = "MIRABOUCHE_SCREENSHOTS";
+    std::optional<std::string> _was;
+};
+
+}
+
+// A folder named for the pictures that does not exist yet is made; a picture that cannot be
+// kept fails the test that took it, rather than leaving nothing to look at without a word.
+TEST(Screenshot, IsKeptInAFolderMadeForItOrFailsTheTest)
+{
+    TempFolder home;
+    ShownScreen s({ 800, 600 });
+    {
+        ShotsInto shots(home.path / "shots" / "today");
+        s.shot("kept");
+    }
+    EXPECT_EQ(
+        QImage(QString::fromStdString((home.path / "shots" / "today" / "kept.png").string())).size(), QSize(800, 600));
+
+    write_file(home.path / "a-file", "");
+    ShotsInto shots(home.path / "a-file");
+    EXPECT_NONFATAL_FAILURE((void)s.shot("lost"), "could not keep the picture");
+}
+
+// The dialog shown just after it opens: every theme button in sight shows its thumbnail, not an
+// empty box, although the thumbnails come one a frame.
+TEST(Screenshot, OfTheDialogShowsEveryThumbnailInSight)
+{
+    ShownScreen s({ 1280, 800 });
+    auto* dialog = s.screen->findChild<SettingsDialog*>();
+    dialog->toggle();
+    ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
+    const QImage shot = s.shot("dialog-thumbnails-1280x800");
+
+    const QWidget* viewport = dialog->scroll()->viewport();
+    const QRect sight(viewport->mapTo(s.screen.get(), QPoint(0, 0)), viewport->size());
+    int seen = 0;
+    for (const ThemeEntry& theme : TimerArt::theme_list()) {
+        const QWidget* button = dialog->theme_picker()->button(theme.id);
+        const QRect at(button->mapTo(s.screen.get(), QPoint(0, 0)), button->size());
+        if (!sight.contains(at))
+            continue;
+        ++seen;
+        // An empty box is mostly its face colour; a thumbnail covers more than a quarter of it.
+        std::map<QRgb, int> colours;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                ++colours[shot.pixel(x, y)];
+        const int face = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->second;
+        EXPECT_LT(face, at.width() * at.height() * 3 / 4) << theme.id;
+    }
+    EXPECT_GE(seen, 6);
+}
 
 // The whole window after a 30-s run, taken from the screen.
 TEST(Screenshot, AFinishedRunShowsTheBannerTheBlinkingZeroAndTheFinishedPicture)
