@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <ostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -105,18 +104,6 @@ struct Refusal {
     std::string message;
 };
 
-// What a case runs, in place of a dump of its bytes in its test's name.
-void print_args(const std::vector<std::string>& args, std::ostream* os)
-{
-    for (const std::string& a : args)
-        *os << (&a == &args.front() ? "" : " ") << (a.empty() ? "''" : a);
-}
-
-void PrintTo(const Refusal& c, std::ostream* os)
-{
-    print_args(c.args, os);
-}
-
 class GalleryRefuses : public Gallery, public testing::WithParamInterface<Refusal> { };
 
 // Every theme, a state of the app's, the longest run a routine step can hold: what lies outside
@@ -167,11 +154,6 @@ struct Edge {
     std::vector<std::string> args;
 };
 
-void PrintTo(const Edge& c, std::ostream* os)
-{
-    print_args(c.args, os);
-}
-
 class GalleryDraws : public Gallery, public testing::WithParamInterface<Edge> { };
 
 TEST_P(GalleryDraws, TheEdgesOfWhatItTakes)
@@ -202,12 +184,6 @@ struct Failure {
     std::string out;
     const char* reason;
 };
-
-void PrintTo(const Failure& c, std::ostream* os)
-{
-    print_args(c.state, os);
-    *os << " --out " << c.out;
-}
 
 const std::vector<std::string> MOUSE = { "--theme", "mouse", "--remaining", "30" };
 
