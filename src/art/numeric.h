@@ -54,6 +54,14 @@ inline int cycle_frame(double x, int n)
     return trunc_int(posmod(std::floor(x), n));
 }
 
+// The step, a whole number of `unit`s, that divides `span` into at most `most` steps: `unit`
+// itself wherever that is enough. Marks along a run stay as many as a picture can hold however
+// long the run.
+inline double step_within(double span, double unit, double most)
+{
+    return unit * std::max(1.0, std::ceil(span / (unit * most)));
+}
+
 struct Vec2 {
     double x = 0, y = 0;
 

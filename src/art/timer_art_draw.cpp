@@ -129,7 +129,10 @@ double TimerArt::_tick_step(double total)
 {
     if (total < 120)
         return 10;
-    return total <= 1800 ? 60 : 300;
+    if (total <= 1800)
+        return 60;
+    // Past a day the step grows by whole five minutes: a run has no more marks than a day's.
+    return step_within(total, 300, 288);
 }
 
 void TimerArt::_ring_ticks(const TimerState& st, double r, const Color& col)

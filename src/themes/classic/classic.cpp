@@ -16,7 +16,8 @@ DialScale dial_scale(double scale_sec)
     static constexpr std::array<int, 10> LABEL_STEPS = { 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800 };
     static constexpr std::array<int, 7> TICK_STEPS = { 1, 5, 10, 15, 30, 60, 300 };
     DialScale scale;
-    scale.label_step = LABEL_STEPS.back();
+    // Past a day the numbers grow by whole half hours, no more of them than a day's.
+    scale.label_step = trunc_int(step_within(scale_sec, LABEL_STEPS.back(), 48));
     for (int step : LABEL_STEPS)
         if (scale_sec / step <= 12) {
             scale.label_step = step;
