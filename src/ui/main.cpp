@@ -26,7 +26,7 @@ std::vector<HeldMessage> held;
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("Mirabouche n'a trouvé aucun écran où s'ouvrir : lancez-la dans une session graphique "
+        std::fputs("Mirabouche n'a trouvé aucun écran où s'ouvrir : il lui faut une session graphique "
                    "(DISPLAY ou WAYLAND_DISPLAY).\n",
             stderr);
         std::_Exit(1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString NO_DISPLAY = QString::fromUtf8("Mirabouche n'a trouvé aucun écran où s'ouvrir : lancez-la dans une "
+const QString NO_DISPLAY = QString::fromUtf8("Mirabouche n'a trouvé aucun écran où s'ouvrir : il lui faut une "
                                              "session graphique (DISPLAY ou WAYLAND_DISPLAY).\n");
 
 using Variables = std::vector<std::pair<QString, QString>>;
