@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -21,6 +22,8 @@ struct HeldMessage {
     const char* category;
     QString text;
 };
+// Qt's threads may speak while it opens the window system, too.
+std::mutex holding;
 std::vector<HeldMessage> held;
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -31,6 +34,7 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
             stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(holding);
     held.push_back({ type, context.file, context.line, context.function, context.category, text });
 }
 
@@ -38,6 +42,7 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 void release_messages()
 {
     qInstallMessageHandler(nullptr);
+    const std::lock_guard lock(holding);
     for (const HeldMessage& m : held)
         qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     held.clear();
