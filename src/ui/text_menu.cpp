@@ -15,8 +15,8 @@ void open_text_menu(QLineEdit& field, const QPoint& at)
     const auto entry = [&](const char* text, bool enabled, auto act) {
         menu->addAction(QString::fromUtf8(text), &field, act)->setEnabled(enabled);
     };
-    entry("Annuler", editable && field.isUndoAvailable(), &QLineEdit::undo);
-    entry("Rétablir", editable && field.isRedoAvailable(), &QLineEdit::redo);
+    entry("Annuler", field.isUndoAvailable(), &QLineEdit::undo);
+    entry("Rétablir", field.isRedoAvailable(), &QLineEdit::redo);
     menu->addSeparator();
     entry("Couper", editable && selected && shown, &QLineEdit::cut);
     entry("Copier", selected && shown, &QLineEdit::copy);
