@@ -17,6 +17,12 @@ inline constexpr size_t MAX_LABEL_CHARS = 24;
 size_t char_count(std::string_view utf8);
 // Cuts a UTF-8 text to its first `chars` characters, never half of one.
 void keep_chars(std::string& utf8, size_t chars);
+// What a character of a step's name becomes: a control character (a line break, a tab...) or a
+// line or paragraph separator a space, so that a name pasted from a document stays one line on its
+// chip and in the banner; any other character itself.
+char32_t name_char(char32_t c);
+// A UTF-8 name with each of its characters as name_char makes it.
+void space_controls(std::string& utf8);
 
 // One step of the routine; the routine editor edits these records in place.
 struct RoutineStep {

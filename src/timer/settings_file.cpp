@@ -54,6 +54,7 @@ std::vector<RoutineStep> read_routine(const toml::array& list)
             continue;
         RoutineStep step;
         read_exact((*record)["label"].node(), step.label);
+        space_controls(step.label);
         keep_chars(step.label, MAX_LABEL_CHARS);
         step.sec = read_int((*record)["sec"].node()).value_or(step.sec);
         read_exact((*record)["theme"].node(), step.theme);

@@ -55,6 +55,14 @@ QString screen_style_sheet(const PaletteColors& pal, const QString& font_family)
                         " QComboBox QAbstractItemView { %3 color: %2; font-size: 24px;"
                         " selection-background-color: %4; selection-color: %2; }")
              .arg(Box { pal.btn, ink, 8 }.css(), css_color(ink), Box { pal.panel, ink, 4 }.css(), css_color(pal.hover));
+    // The text menu of a right click, in the drop-down list's box.
+    s += QStringLiteral(" QMenu { %1 color: %2; font-size: 24px; }"
+                        " QMenu::item { background: transparent; padding: 4px 18px; }"
+                        " QMenu::item:selected { background-color: %3; }"
+                        " QMenu::item:disabled { color: %4; }"
+                        " QMenu::separator { height: 2px; background: %4; margin: 4px 6px; }")
+             .arg(Box { pal.panel, ink, 4 }.css(), css_color(ink), css_color(pal.hover),
+                 css_color(ink.with_alpha(0.4f)));
     s += QStringLiteral(" QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }"
                         " QScrollBar:vertical { background: %1; width: %3px; margin: 0px; border: none; }"
                         " QScrollBar::handle:vertical { background: %2; min-height: 24px; border: none; }"

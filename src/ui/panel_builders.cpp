@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVariant>
 #include <algorithm>
 
@@ -52,6 +53,8 @@ QScrollArea* vertical_scroll(QWidget* inner)
     area->setWidgetResizable(true);
     // Space and Enter go on to the screen's keys, not to the scrolling.
     area->setFocusPolicy(Qt::NoFocus);
+    // Qt's menu of the scroll bar speaks English; dragging and the wheel do all it offers.
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     area->setWidget(scroll_pad(inner));
     // The area paints its content's background unless told otherwise; the panel shows through.
     area->widget()->setAutoFillBackground(false);

@@ -228,8 +228,8 @@ void KeptLabel::_keep()
 {
     // Drawn here, outside any repaint: a label's painting can only be drawn into an image from
     // outside its own paint event. A hidden one is not drawn: drawing it would lay out its whole
-    // window first.
-    if (!isVisible()) {
+    // window first; one squeezed to no size has nothing to be drawn on.
+    if (!isVisible() || size().isEmpty()) {
         m_kept.clear();
         return;
     }

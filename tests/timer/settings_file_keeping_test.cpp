@@ -187,6 +187,8 @@ std::string random_label(std::mt19937& random)
             label += { char(0xf0 | c >> 18), char(0x80 | (c >> 12 & 0x3f)), char(0x80 | (c >> 6 & 0x3f)),
                 char(0x80 | (c & 0x3f)) };
     }
+    // The editor and the loader make every control character of a name a space.
+    space_controls(label);
     return label;
 }
 

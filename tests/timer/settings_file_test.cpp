@@ -108,7 +108,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack)
     cfg.style = "tele";
     cfg.layout = "epure";
     cfg.routine_on = true;
-    cfg.routine = { { "Ranger \"vite\" \\ ici\n", 45, "licorne" }, { "", 3600, "" }, { "Goûter é", 90, "mouse" } };
+    cfg.routine = { { "Ranger \"vite\" \\ ici", 45, "licorne" }, { "", 3600, "" }, { "Goûter é", 90, "mouse" } };
     SettingsFile file(cfg_path());
     ASSERT_TRUE(file.save(cfg));
 
