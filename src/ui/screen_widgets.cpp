@@ -276,6 +276,17 @@ void SpriteLabel::paintEvent(QPaintEvent*)
     p.drawImage(at, m_image);
 }
 
+void BoxButton::set_least(QSize least)
+{
+    m_least = least;
+    updateGeometry();
+}
+
+QSize BoxButton::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(m_least);
+}
+
 Banner::Banner(QWidget* parent)
     : QWidget(parent)
     , m_font(pixel_font(72))

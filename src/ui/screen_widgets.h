@@ -126,8 +126,14 @@ public:
     void set_opaque(bool opaque) { m_opaque = opaque; }
     bool opaque() const { return m_opaque; }
 
+    // At least this size, and always as wide as its icon and caption: a layout short of room
+    // takes it from elsewhere rather than cut the caption.
+    void set_least(QSize least);
+    QSize sizeHint() const override;
+
 private:
     bool m_opaque = true;
+    QSize m_least;
 };
 
 // The end banner: a box in the accent colour with a shadowed white text, grown, turned and moved

@@ -201,6 +201,29 @@ TEST(WindowSizes, EveryLayoutShowsAllOfItselfDownToTheNarrowestWindow)
         }
 }
 
+// The buttons under root that show with their icon and caption cut.
+std::vector<std::string> cut_captions(const QWidget* root)
+{
+    std::vector<std::string> faults;
+    for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(root) && !readable(b))
+            faults.push_back(describe(b) + " is " + std::to_string(b->width()) + " px wide");
+    return faults;
+}
+
+// Between the widths where the side panel cannot show and where it has room to spare, the panel
+// gives way before any caption of the main column or of itself is cut.
+TEST(WindowSizes, TheLibreLayoutCutsNoCaptionAtAnyWidth)
+{
+    ShownScreen s({ 500, 700 }, with_routine("libre"));
+    for (int width = 500; width <= 900; ++width) {
+        s.screen->resize(width, 700);
+        s.run(1.0 / 60);
+        ASSERT_EQ(s.screen->width(), width);
+        EXPECT_EQ(cut_captions(s.screen.get()), std::vector<std::string> {}) << width << " px wide";
+    }
+}
+
 // The dialog, opened on each page in turn: its head and its page fit the panel's width; each
 // page is kept as pictures at its top and at its end, named after `where`.
 void check_dialog_pages(ShownScreen& s, SettingsDialog* dialog, const std::string& where)
