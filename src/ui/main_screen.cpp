@@ -16,6 +16,7 @@
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
 #include "ui/timer_keys.h"
+#include "ui/window_manager.h"
 #include "version.h"
 
 #include <QApplication>
@@ -122,8 +123,11 @@ void MainScreen::_schedule_next_frame()
 void MainScreen::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        _schedule_next_frame();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    _schedule_next_frame();
+    // Also when the window manager changed it.
+    m_dialog->set_fullscreen_checked(isFullScreen());
 }
 
 void MainScreen::frame(double delta)
@@ -544,11 +548,19 @@ void MainScreen::_on_resized()
 
 void MainScreen::_set_fullscreen(bool on)
 {
+    if (on == isFullScreen())
+        return;
+    // Without a window manager nobody answers the ask: the window takes the screen, and gives it
+    // back, itself.
+    const bool by_itself = !window_manager_runs();
+    const QRect windowed = normalGeometry();
     if (on)
         showFullScreen();
     else
         showNormal();
-    m_dialog->set_fullscreen_checked(on);
+    // Through the window: the widget's own setGeometry would take it out of full screen.
+    if (by_itself)
+        windowHandle()->setGeometry(on ? screen()->geometry() : windowed);
 }
 
 void MainScreen::keyPressEvent(QKeyEvent* e)
