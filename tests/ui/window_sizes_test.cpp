@@ -305,6 +305,23 @@ bool have_window_manager()
     return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
 }
 
+// Runs the current test again in a process of its own with that environment; how it went wrong
+// and its output, else nothing.
+std::string rerun_current_test(const QProcessEnvironment& env)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
+    const bool ended = run.waitForFinished(240000);
+    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+        return {};
+    const std::string how = !ended ? "did not end" : run.exitStatus() == QProcess::CrashExit ? "crashed" : "failed";
+    return "the run " + how + ":\n" + run.readAll().toStdString();
+}
+
 // Starts openbox as `manager` on the display that env names, its settings and logs in `home`;
 // what went wrong, else nothing once it runs.
 std::string start_window_manager(QProcess& manager, QProcessEnvironment env, const TempFolder& home)
@@ -346,16 +363,8 @@ std::string run_on_desk(const Desk& desk, bool managed)
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desk.scale));
     env.insert(DESK_VARIABLE, QString::fromStdString(desk_name(desk)));
     env.insert(MANAGED_VARIABLE, managed ? "1" : "0");
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
-    const bool ended = run.waitForFinished(240000);
-    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        return {};
-    return "on " + desk_name(desk) + ":\n" + run.readAll().toStdString();
+    const std::string output = rerun_current_test(env);
+    return output.empty() ? output : "on " + desk_name(desk) + ":\n" + output;
 }
 
 // On the desk this run was started on: the window, opened as the app opens it in each layout,
@@ -573,16 +582,8 @@ std::string run_on_compositor(QSize pixels)
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     env.insert(COMPOSITOR_VARIABLE, QString::fromStdString(size_name(pixels)));
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
-    const bool ended = run.waitForFinished(240000);
-    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        return {};
-    return "under weston at " + size_name(pixels) + ":\n" + run.readAll().toStdString();
+    const std::string output = rerun_current_test(env);
+    return output.empty() ? output : "under weston at " + size_name(pixels) + ":\n" + output;
 }
 
 // Under the compositor: the window, with the title bar and borders that Qt draws around it,
