@@ -409,7 +409,9 @@ void check_desk(const std::string& desk, bool managed)
 void on_desks(std::initializer_list<Desk> desks, bool managed, void (*check)(const std::string&, bool) = check_desk)
 {
     if (const char* desk = std::getenv(DESK_VARIABLE)) {
-        check(desk, std::string(std::getenv(MANAGED_VARIABLE)) == "1");
+        // Named apart, so that the pictures of a desk with and without a window manager are kept both.
+        const bool managed_here = std::string(std::getenv(MANAGED_VARIABLE)) == "1";
+        check(desk + std::string(managed_here ? "" : "-unframed"), managed_here);
         return;
     }
     for (const Desk& desk : desks)
