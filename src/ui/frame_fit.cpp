@@ -1,6 +1,7 @@
 #include "ui/frame_fit.h"
 
 #include "ui/start_size.h"
+#include "ui/window_manager.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -17,19 +18,25 @@ FrameFit::FrameFit(QWidget* window)
 bool FrameFit::eventFilter(QObject*, QEvent* e)
 {
     const QEvent::Type type = e->type();
-    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::WindowStateChange)
+    const bool first_paint = type == QEvent::Paint && !m_painted;
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::WindowStateChange
+        && !first_paint)
         return false;
     if (!m_window->isVisible())
         return false;
+    m_painted = m_painted || first_paint;
     // Full screen or maximised, the window manager sizes the window itself.
     const bool sized_by_manager = m_window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     const bool framed = m_window->frameGeometry() != m_window->geometry();
-    if (!sized_by_manager && !framed)
+    // Painted on a screen that no window manager looks after, the window has opened as it
+    // stays: a manager that starts later frames a window that a person may already move.
+    const bool opened_unframed = first_paint && !framed && !window_manager_runs();
+    if (!sized_by_manager && !framed && !opened_unframed)
         return false;
     // Done before the fit, whose own move and resize come back here.
     m_window->removeEventFilter(this);
     deleteLater();
-    if (!sized_by_manager)
+    if (framed && !sized_by_manager)
         _fit();
     return false;
 }

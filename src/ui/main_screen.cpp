@@ -16,6 +16,7 @@
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
 #include "ui/timer_keys.h"
+#include "ui/window_manager.h"
 #include "version.h"
 
 #include <QApplication>
@@ -122,8 +123,11 @@ void MainScreen::_schedule_next_frame()
 void MainScreen::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        _schedule_next_frame();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    _schedule_next_frame();
+    // Also when the window manager changed it.
+    m_dialog->set_fullscreen_checked(isFullScreen());
 }
 
 void MainScreen::frame(double delta)
@@ -228,7 +232,7 @@ QWidget* MainScreen::_build_column()
     BoxButton* minus = _icon_button("minus", 3, QStringLiteral("Une minute de moins"), QStringLiteral(" 1 min"));
     m_play_btn = _icon_button("play", 4, QStringLiteral("Démarrer / pause (Espace)"));
     m_play_btn->setObjectName(QStringLiteral("play_btn"));
-    m_play_btn->setMinimumSize(130, 76);
+    m_play_btn->set_least({ 130, 76 });
     BoxButton* reset = _icon_button("reset", 4, QStringLiteral("Recommencer (R)"));
     BoxButton* plus = _icon_button("plus", 3, QStringLiteral("Une minute de plus"), QStringLiteral(" 1 min"));
     connect(minus, &QPushButton::clicked, this, [this] { m_logic.add_minutes(-1); });
@@ -249,7 +253,7 @@ BoxButton* MainScreen::_icon_button(const std::string& icon, int scale, const QS
     auto* b = new BoxButton(text);
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(76, 76);
+    b->set_least({ 76, 76 });
     m_icon_buttons.push_back({ b, icon, scale });
     return b;
 }
@@ -382,8 +386,12 @@ void MainScreen::animate_ui(double)
     m_time->set_opacity(labels.time_opacity);
     m_time->set_color(to_qcolor(labels.time_color));
     m_time->set_scale(labels.time_scale);
-    QString sub = QString::fromUtf8(labels.subtitle);
-    m_sub->set_text(sub);
+    const QString sub = QString::fromUtf8(labels.subtitle);
+    if (sub != m_sub->text()) {
+        m_sub->set_text(sub);
+        // A text of another length may take another number of lines.
+        _fit_subtitle();
+    }
     _update_pattern();
     _update_logo();
     _update_banner();
@@ -540,11 +548,19 @@ void MainScreen::_on_resized()
 
 void MainScreen::_set_fullscreen(bool on)
 {
+    if (on == isFullScreen())
+        return;
+    // Without a window manager nobody answers the ask: the window takes the screen, and gives it
+    // back, itself.
+    const bool by_itself = !window_manager_runs();
+    const QRect windowed = normalGeometry();
     if (on)
         showFullScreen();
     else
         showNormal();
-    m_dialog->set_fullscreen_checked(on);
+    // Through the window: the widget's own setGeometry would take it out of full screen.
+    if (by_itself)
+        windowHandle()->setGeometry(on ? screen()->geometry() : windowed);
 }
 
 void MainScreen::keyPressEvent(QKeyEvent* e)

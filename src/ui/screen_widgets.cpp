@@ -23,6 +23,9 @@ constexpr int PAD_BOTTOM = 8;
 // The banner's text shrinks to fit, but no smaller than this.
 constexpr int MIN_TEXT_PX = 8;
 
+// Of the box's padding of 12 px either side, this much may give way where the room is short.
+constexpr int PADDING_GIVEN_UP = 4;
+
 } // namespace
 
 QImage& KeptLayer::start(const QWidget& widget)
@@ -274,6 +277,29 @@ void SpriteLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(at, m_image);
+}
+
+BoxButton::BoxButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent)
+{
+    // Narrower than its size hint, down to its minimum, where the row is short of room.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
+
+void BoxButton::set_least(QSize least)
+{
+    m_least = least;
+    updateGeometry();
+}
+
+QSize BoxButton::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(m_least);
+}
+
+QSize BoxButton::minimumSizeHint() const
+{
+    return (QPushButton::sizeHint() - QSize(2 * PADDING_GIVEN_UP, 0)).expandedTo(m_least);
 }
 
 Banner::Banner(QWidget* parent)

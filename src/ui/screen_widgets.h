@@ -120,14 +120,21 @@ private:
 // stacked above it.
 class BoxButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit BoxButton(const QString& text, QWidget* parent = nullptr);
 
     // Off while something, such as a fading effect, lets what is behind show through.
     void set_opaque(bool opaque) { m_opaque = opaque; }
     bool opaque() const { return m_opaque; }
 
+    // At least this size, and never so narrow that its icon and caption are cut: a layout short
+    // of room takes a little of the box's padding, and then room from elsewhere.
+    void set_least(QSize least);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     bool m_opaque = true;
+    QSize m_least;
 };
 
 // The end banner: a box in the accent colour with a shadowed white text, grown, turned and moved

@@ -3,6 +3,7 @@
 #include "timer/styles.h"
 #include "ui/settings_dialog.h"
 #include "ui/side_panel.h"
+#include "ui/start_size.h"
 #include "ui/theme_picker.h"
 
 #include <QFrame>
@@ -387,4 +388,25 @@ TEST(MainScreen, AChipShowsDoneOnlyWhileItsStepIsDone)
     s.run(0.05);
     EXPECT_EQ(stars(), 1) << "the last step is ready again";
     EXPECT_EQ(s.logic().chips()[1].state, TimerLogic::ChipState::Current);
+}
+
+// On a screen 480 px high the ready text takes two lines that the window has no room for, and the
+// running text one line that it has room for: the subtitle shows while it runs and hides again
+// once it is ready.
+TEST(MainScreen, TheSubtitleShowsOrHidesAsItsTextChangesItsLines)
+{
+    for (int width : { 500, 640 }) {
+        ShownScreen s({ width, 600 }, Cfg());
+        s.screen->setMinimumSize(window_minimum({ width, 480 }));
+        s.screen->resize(width, 480);
+        s.run(0.1);
+        auto* sub = s.find<QLabel>("sub_label");
+        EXPECT_FALSE(sub->isVisible()) << width << " px, ready: " << sub->text().toStdString();
+        s.key(Qt::Key_Space);
+        s.run(0.1);
+        EXPECT_TRUE(sub->isVisible()) << width << " px, running: " << sub->text().toStdString();
+        s.key(Qt::Key_R);
+        s.run(0.1);
+        EXPECT_FALSE(sub->isVisible()) << width << " px, ready again: " << sub->text().toStdString();
+    }
 }

@@ -6,20 +6,24 @@
 #include "screen_fixture.h"
 #include "ui/drop_down_menu.h"
 #include "ui/settings_dialog.h"
+#include "ui/window_manager.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -201,6 +205,29 @@ TEST(WindowSizes, EveryLayoutShowsAllOfItselfDownToTheNarrowestWindow)
         }
 }
 
+// The buttons under root that show with their icon and caption cut.
+std::vector<std::string> cut_captions(const QWidget* root)
+{
+    std::vector<std::string> faults;
+    for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(root) && !readable(b))
+            faults.push_back(describe(b) + " is " + std::to_string(b->width()) + " px wide");
+    return faults;
+}
+
+// Between the widths where the side panel cannot show and where it has room to spare, the panel
+// gives way before any caption of the main column or of itself is cut.
+TEST(WindowSizes, TheLibreLayoutCutsNoCaptionAtAnyWidth)
+{
+    ShownScreen s({ 500, 700 }, with_routine("libre"));
+    for (int width = 500; width <= 900; ++width) {
+        s.screen->resize(width, 700);
+        s.run(1.0 / 60);
+        ASSERT_EQ(s.screen->width(), width);
+        EXPECT_EQ(cut_captions(s.screen.get()), std::vector<std::string> {}) << width << " px wide";
+    }
+}
+
 // The dialog, opened on each page in turn: its head and its page fit the panel's width; each
 // page is kept as pictures at its top and at its end, named after `where`.
 void check_dialog_pages(ShownScreen& s, SettingsDialog* dialog, const std::string& where)
@@ -278,6 +305,40 @@ bool have_window_manager()
     return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
 }
 
+// Runs the current test again in a process of its own with that environment; how it went wrong
+// and its output, else nothing.
+std::string rerun_current_test(const QProcessEnvironment& env)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
+    const bool ended = run.waitForFinished(240000);
+    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+        return {};
+    const std::string how = !ended ? "did not end" : run.exitStatus() == QProcess::CrashExit ? "crashed" : "failed";
+    return "the run " + how + ":\n" + run.readAll().toStdString();
+}
+
+// Starts openbox as `manager` on the display that env names, its settings and logs in `home`;
+// what went wrong, else nothing once it runs.
+std::string start_window_manager(QProcess& manager, QProcessEnvironment env, const TempFolder& home)
+{
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.path.string()));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(home.path.string()));
+    manager.setProcessEnvironment(env);
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.setStandardErrorFile(QProcess::nullDevice());
+    // It says it is ready by touching a file.
+    const QString ready = QString::fromStdString((home.path / "ready").string());
+    manager.start(QStringLiteral("openbox"), { "--sm-disable", "--startup", "touch " + ready });
+    if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 30000))
+        return "openbox did not start";
+    return {};
+}
+
 // Runs the current test again in a process of its own on the desk, where it takes the desk's
 // side; its output when it failed, else nothing.
 std::string run_on_desk(const Desk& desk, bool managed)
@@ -295,33 +356,15 @@ std::string run_on_desk(const Desk& desk, bool managed)
     env.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
 
     QProcess manager;
-    if (managed) {
-        // Its settings and logs in a folder of its own; it says it is ready by touching a file.
-        QProcessEnvironment own = env;
-        own.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.path.string()));
-        own.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(home.path.string()));
-        manager.setProcessEnvironment(own);
-        manager.setStandardOutputFile(QProcess::nullDevice());
-        manager.setStandardErrorFile(QProcess::nullDevice());
-        const QString ready = QString::fromStdString((home.path / "ready").string());
-        manager.start(QStringLiteral("openbox"), { "--sm-disable", "--startup", "touch " + ready });
-        if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 30000))
-            return "openbox did not start";
-    }
+    if (managed)
+        if (std::string fault = start_window_manager(manager, env, home); !fault.empty())
+            return fault;
 
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desk.scale));
     env.insert(DESK_VARIABLE, QString::fromStdString(desk_name(desk)));
     env.insert(MANAGED_VARIABLE, managed ? "1" : "0");
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
-    const bool ended = run.waitForFinished(240000);
-    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        return {};
-    return "on " + desk_name(desk) + ":\n" + run.readAll().toStdString();
+    const std::string output = rerun_current_test(env);
+    return output.empty() ? output : "on " + desk_name(desk) + ":\n" + output;
 }
 
 // On the desk this run was started on: the window, opened as the app opens it in each layout,
@@ -363,10 +406,12 @@ void check_desk(const std::string& desk, bool managed)
 }
 
 // Runs the test's checks on each desk, or, in the run on a desk, on that desk.
-void on_desks(std::initializer_list<Desk> desks, bool managed)
+void on_desks(std::initializer_list<Desk> desks, bool managed, void (*check)(const std::string&, bool) = check_desk)
 {
     if (const char* desk = std::getenv(DESK_VARIABLE)) {
-        check_desk(desk, std::string(std::getenv(MANAGED_VARIABLE)) == "1");
+        // Named apart, so that the pictures of a desk with and without a window manager are kept both.
+        const bool managed_here = std::string(std::getenv(MANAGED_VARIABLE)) == "1";
+        check(desk + std::string(managed_here ? "" : "-unframed"), managed_here);
         return;
     }
     for (const Desk& desk : desks)
@@ -382,11 +427,198 @@ TEST(WindowSizes, TheFrameFitsTheFreeAreaUnderAWindowManager)
 }
 
 // The least screen the app is made for, and laptop and large screens at a desktop scale of 1.5
-// and 2 (free areas of 640×480, 910×512 and 960×540 scaled units), framed where the machine has
-// a window manager.
+// and 2 (free areas of 640×480, 910×512 and 960×540 scaled units), framed by a window manager,
+// and without one.
+constexpr std::initializer_list<Desk> SMALL_AND_SCALED
+    = { { { 640, 480 }, 1 }, { { 1366, 768 }, 1.5 }, { { 1920, 1080 }, 2 } };
+
 TEST(WindowSizes, EveryButtonShowsOnSmallAndScaledScreens)
 {
-    on_desks({ { { 640, 480 }, 1 }, { { 1366, 768 }, 1.5 }, { { 1920, 1080 }, 2 } }, have_window_manager());
+    if (!have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    on_desks(SMALL_AND_SCALED, true);
+}
+
+TEST(WindowSizes, EveryButtonShowsOnSmallAndScaledScreensWithoutAWindowManager)
+{
+    on_desks(SMALL_AND_SCALED, false);
+}
+
+// The window and the whole screen as the X server shows them: equal where the window covers
+// what it should.
+void expect_shown_at(QWidget* window, QRect where, const std::string& when)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == where; }, 20000))
+        << when << ": the window stands at " << window->x() << "," << window->y() << " " << size_name(window->size());
+    QTest::qWait(100);
+    QScreen* screen = window->screen();
+    const QImage whole = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(whole.copy(where) == own) << when << ": the screen does not show the window there";
+}
+
+// No window manager answers the ask for full screen: the window takes the screen itself, and
+// gives back its size and place; the dialog's check says which it is.
+void check_full_screen(const std::string& desk, bool)
+{
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    ASSERT_FALSE(window_manager_runs()) << desk;
+    const QRect windowed(60, 24, 800, 640);
+    window->setGeometry(windowed);
+    expect_shown_at(window, windowed, "windowed");
+    auto* dialog = s.screen->findChild<SettingsDialog*>();
+    QCheckBox* check = dialog->check("fullscreen");
+    const QRect screen = window->screen()->geometry();
+
+    s.key(Qt::Key_F11);
+    expect_shown_at(window, screen, "after F11");
+    EXPECT_TRUE(check->isChecked());
+    s.key(Qt::Key_F11);
+    expect_shown_at(window, windowed, "after F11 twice");
+    EXPECT_FALSE(check->isChecked());
+
+    dialog->toggle();
+    ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
+    dialog->modal_tab("options", false);
+    s.run(0.1);
+    QTest::mouseClick(check, Qt::LeftButton);
+    expect_shown_at(window, screen, "after the check");
+    EXPECT_TRUE(check->isChecked());
+    // The first Escape closes the dialog, the second leaves full screen.
+    s.key(Qt::Key_Escape);
+    ASSERT_TRUE(wait_until([&] { return !dialog->shown(); }));
+    s.key(Qt::Key_Escape);
+    expect_shown_at(window, windowed, "after Escape");
+    EXPECT_FALSE(check->isChecked());
+}
+
+TEST(WindowSizes, FullScreenFillsTheScreenWithoutAWindowManager)
+{
+    on_desks({ { { 1280, 800 }, 1 } }, false, check_full_screen);
+}
+
+// A window manager that starts after the window has opened frames it where it stands, and the
+// person's moves are theirs: the window goes where it is moved and keeps its size.
+void check_late_window_manager(const std::string& desk, bool)
+{
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    s.run(0.1);
+    const QSize opened = window->size();
+    TempFolder home;
+    QProcess manager;
+    ASSERT_EQ(start_window_manager(manager, QProcessEnvironment::systemEnvironment(), home), "");
+    // The window's own frame: the widget learns of a frame put around it where it stands only
+    // when it next moves.
+    auto frame = [&] { return window->windowHandle()->frameGeometry(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != window->geometry(); }, 20000))
+        << desk << ": openbox did not frame the window";
+    // Moved, and moved again once the window knows its frame: it stays where it went, which is
+    // where it was put give or take its frame (Qt places a window by the frame it knew before).
+    const QMargins margins = window->windowHandle()->frameMargins();
+    QPoint moved;
+    for (const QPoint to : { QPoint(40, 40), QPoint(100, 30) }) {
+        const QPoint from = frame().topLeft();
+        window->move(to);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame().topLeft() != from; }, 20000)) << desk;
+        moved = frame().topLeft();
+        EXPECT_LE((moved - to).manhattanLength(), margins.left() + margins.top()) << desk;
+    }
+    s.run(0.2);
+    EXPECT_EQ(frame().topLeft(), moved) << desk;
+    EXPECT_EQ(window->size(), opened) << desk;
+}
+
+TEST(WindowSizes, AWindowManagerThatStartsLateLeavesThePersonsMoveAlone)
+{
+    if (!have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    on_desks({ { { 1366, 768 }, 1 } }, false, check_late_window_manager);
+}
+
+// --- under a Wayland compositor ---
+
+// Set in the run under the compositor.
+constexpr const char* COMPOSITOR_VARIABLE = "MIRABOUCHE_TEST_COMPOSITOR";
+
+// Why this machine cannot run the window under a Wayland compositor, or nothing.
+std::string no_compositor()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        return "no Wayland compositor (weston) on this machine";
+    const QString plugin
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so");
+    if (!QFile::exists(plugin))
+        return "no Qt Wayland platform (qt6-wayland) on this machine";
+    return {};
+}
+
+// Runs the current test again in a process of its own, a client of a headless weston whose one
+// output is that many pixels; its output when it failed, else nothing.
+std::string run_on_compositor(QSize pixels)
+{
+    qt_app();
+    // Its socket in a runtime folder of its own: compositors of tests that run at once never meet.
+    TempFolder runtime;
+    const QString runtime_path = QString::fromStdString(runtime.path.string());
+    const QString socket = QStringLiteral("wayland-test");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_path);
+    QProcess compositor;
+    compositor.setProcessEnvironment(env);
+    compositor.setStandardOutputFile(QProcess::nullDevice());
+    compositor.setStandardErrorFile(QString::fromStdString((runtime.path / "weston.log").string()));
+    compositor.start(QStringLiteral("weston"),
+        { "--backend=headless-backend.so", "--no-config", "--idle-time=0", "--socket=" + socket,
+            QStringLiteral("--width=%1").arg(pixels.width()), QStringLiteral("--height=%1").arg(pixels.height()) });
+    if (!QTest::qWaitFor(
+            [&] {
+                return QFile::exists(runtime_path + "/" + socket + ".lock")
+                    && QFile::exists(runtime_path + "/" + socket);
+            },
+            30000))
+        return "weston did not start";
+
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(COMPOSITOR_VARIABLE, QString::fromStdString(size_name(pixels)));
+    const std::string output = rerun_current_test(env);
+    return output.empty() ? output : "under weston at " + size_name(pixels) + ":\n" + output;
+}
+
+// Under the compositor: the window, with the title bar and borders that Qt draws around it,
+// fits the output, in each layout, with every control inside itself.
+void check_wayland_start(const std::string& output)
+{
+    for (const char* layout : { "classique", "libre", "epure" }) {
+        ShownScreen s(ShownScreen::AsTheAppStarts {}, with_routine(layout));
+        QWidget* window = s.screen.get();
+        QWindow* handle = window->windowHandle();
+        const QSize area = window->screen()->availableGeometry().size();
+        auto fitted = [&] {
+            const QSize outer = handle->frameGeometry().size();
+            return !handle->frameMargins().isNull() && outer.width() <= area.width() && outer.height() <= area.height();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(fitted, 20000))
+            << output << " " << layout << ": with its decorations the window is "
+            << size_name(handle->frameGeometry().size()) << " in " << size_name(area);
+        s.run(0.1);
+        EXPECT_EQ(misfits(window, window->rect(), Inside::Whole), std::vector<std::string> {})
+            << output << " " << layout;
+    }
+}
+
+TEST(WindowSizes, TheWindowWithItsDecorationsFitsAWaylandOutput)
+{
+    if (const char* output = std::getenv(COMPOSITOR_VARIABLE)) {
+        check_wayland_start(output);
+        return;
+    }
+    if (const std::string missing = no_compositor(); !missing.empty())
+        GTEST_SKIP() << missing;
+    EXPECT_EQ(run_on_compositor({ 1366, 768 }), "");
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether a window manager looks after the app's windows and answers their asks, such as full
+// screen. Under X11 one may be missing (a machine that starts the app alone) or start later: it
+// is there once it has marked the root window as the standard asks. Other platforms have their
+// compositor.
+bool window_manager_runs();
