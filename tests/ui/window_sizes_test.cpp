@@ -5,6 +5,7 @@
 // whole. Each screen is kept as a picture when MIRABOUCHE_SCREENSHOTS names a folder.
 #include "screen_fixture.h"
 #include "ui/drop_down_menu.h"
+#include "ui/frame_fit.h"
 #include "ui/settings_dialog.h"
 #include "ui/window_manager.h"
 
@@ -505,6 +506,11 @@ void check_late_window_manager(const std::string& desk, bool)
     ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
     QWidget* window = s.screen.get();
     s.run(0.1);
+    // Opened as it stays: its first paint, which a busy machine may hold back, ended the watch.
+    const auto watched = [window] {
+        return std::ranges::any_of(window->children(), [](QObject* o) { return dynamic_cast<FrameFit*>(o); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched(); }, 20000)) << desk << ": the window never settled";
     const QSize opened = window->size();
     TempFolder home;
     QProcess manager;
@@ -518,15 +524,21 @@ void check_late_window_manager(const std::string& desk, bool)
     // where it was put give or take its frame (Qt places a window by the frame it knew before).
     const QMargins margins = window->windowHandle()->frameMargins();
     QPoint moved;
+    const auto near
+        = [&](QPoint to) { return (frame().topLeft() - to).manhattanLength() <= margins.left() + margins.top(); };
     for (const QPoint to : { QPoint(40, 40), QPoint(100, 30) }) {
-        const QPoint from = frame().topLeft();
         window->move(to);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frame().topLeft() != from; }, 20000)) << desk;
+        // Qt takes a move for done before the window manager has answered it, and a manager
+        // still settling in may first echo the place it knew: the window ends where it was moved.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near(to); }, 20000)) << desk;
+        s.run(0.25);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return near(to); }, 20000))
+            << desk << ": moved to " << to.x() << "," << to.y() << ", the frame stands at " << frame().x() << ","
+            << frame().y();
         moved = frame().topLeft();
-        EXPECT_LE((moved - to).manhattanLength(), margins.left() + margins.top()) << desk;
     }
     s.run(0.2);
-    EXPECT_EQ(frame().topLeft(), moved) << desk;
+    EXPECT_EQ(frame().topLeft(), moved) << desk << ": the frame went on to " << frame().x() << "," << frame().y();
     EXPECT_EQ(window->size(), opened) << desk;
 }
 
