@@ -35,8 +35,8 @@ private:
     };
     // Gives each name its whole width where the row has room for all of them, else shortens them.
     void _fit();
-    // Gives each name as much of `room` as it needs, at least its floor, the current name first,
-    // and shortens the others evenly.
+    // Shares `room` out, the current name first and not below its floor, and shortens the
+    // others evenly.
     void _shorten(const std::vector<int>& need, const std::vector<int>& floor, int room);
 
     QHBoxLayout* _row;
