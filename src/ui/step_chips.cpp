@@ -115,9 +115,17 @@ void StepChips::_fit()
         around += c.box->sizeHint().width() - need.back();
     }
     int room = width() - around;
-    if (std::accumulate(need.begin(), need.end(), 0) <= room)
-        return;
+    if (std::accumulate(need.begin(), need.end(), 0) > room)
+        _shorten(need, floor, room);
+    // The chips take their names' new widths now: left to the event loop, they would keep their
+    // old ones for a pass, and a paint in between would show the names cut.
+    for (const Chip& c : _chips)
+        c.box->layout()->activate();
+    _row->activate();
+}
 
+void StepChips::_shorten(const std::vector<int>& need, const std::vector<int>& floor, int room)
+{
     std::vector<int> given(_chips.size(), 0);
     auto current = std::find_if(_chips.begin(), _chips.end(), [](const Chip& c) { return c.current; });
     if (current != _chips.end()) {

@@ -33,9 +33,11 @@ private:
         QString number;
         bool current;
     };
-    // Gives each name as much of the row's width as it needs, the current name first, and
-    // shortens the others evenly.
+    // Gives each name its whole width where the row has room for all of them, else shortens them.
     void _fit();
+    // Shares `room` out, the current name first and not below its floor, and shortens the
+    // others evenly.
+    void _shorten(const std::vector<int>& need, const std::vector<int>& floor, int room);
 
     QHBoxLayout* _row;
     std::vector<Chip> _chips;

@@ -130,15 +130,22 @@ bool shortened_well(const QString& shown, const QString& whole)
     return shown.endsWith(QStringLiteral("…")) && whole.startsWith(kept) && kept.trimmed().size() >= 3;
 }
 
-// The routine's chips, left to right, whose names are shortened badly; a chip without the room
-// for three letters shows its step's number.
-std::vector<std::string> misread_chips(const QWidget* root)
+// The routine's chips that show under root, left to right.
+std::vector<const QFrame*> shown_chips(const QWidget* root)
 {
     std::vector<const QFrame*> chips;
     for (const QFrame* chip : root->findChildren<QFrame*>(QStringLiteral("chip")))
         if (chip->isVisibleTo(root))
             chips.push_back(chip);
     std::sort(chips.begin(), chips.end(), [](const QFrame* a, const QFrame* b) { return a->x() < b->x(); });
+    return chips;
+}
+
+// The routine's chips, left to right, whose names are shortened badly; a chip without the room
+// for three letters shows its step's number.
+std::vector<std::string> misread_chips(const QWidget* root)
+{
+    const std::vector<const QFrame*> chips = shown_chips(root);
     std::vector<std::string> faults;
     for (size_t i = 0; i < chips.size(); ++i)
         for (const QLabel* name : chips[i]->findChildren<QLabel*>())
@@ -226,6 +233,46 @@ TEST(WindowSizes, TheLibreLayoutCutsNoCaptionAtAnyWidth)
         s.run(1.0 / 60);
         ASSERT_EQ(s.screen->width(), width);
         EXPECT_EQ(cut_captions(s.screen.get()), std::vector<std::string> {}) << width << " px wide";
+    }
+}
+
+// The width a label's text takes: its advance, and the ink of its first and last letters that
+// stands out of it.
+int text_width(const QLabel* label)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    const QString text = label->text();
+    return fm.horizontalAdvance(text) + std::max(0, -fm.leftBearing(text.front()))
+        + std::max(0, -fm.rightBearing(text.back()));
+}
+
+// The names of the routine's chips under root that are narrower than the text they show.
+std::vector<std::string> cut_chip_names(const QWidget* root)
+{
+    std::vector<std::string> faults;
+    for (const QFrame* chip : shown_chips(root))
+        for (const QLabel* name : chip->findChildren<QLabel*>())
+            if (!name->text().isEmpty() && name->contentsRect().width() < text_width(name))
+                faults.push_back(describe(name) + " is " + std::to_string(name->contentsRect().width())
+                    + " px wide for " + std::to_string(text_width(name)));
+    return faults;
+}
+
+// In each layout, from the narrowest window to one where the names have room, each chip shows its
+// name whole or shortened, and all of what it shows, as soon as the window has its width.
+TEST(WindowSizes, EveryChipShowsAllOfItsNameAtAnyWidth)
+{
+    for (const char* layout : { "classique", "libre", "epure" }) {
+        ShownScreen s({ 500, 700 }, with_routine(layout));
+        for (int width = 500; width <= 900; ++width) {
+            s.screen->resize(width, 700);
+            s.run(1.0 / 60);
+            ASSERT_EQ(s.screen->width(), width);
+            const std::string where = std::string(layout) + " at " + std::to_string(width) + " px wide";
+            ASSERT_EQ(shown_chips(s.screen.get()).size(), 7u) << where;
+            EXPECT_EQ(cut_chip_names(s.screen.get()), std::vector<std::string> {}) << where;
+            EXPECT_EQ(misread_chips(s.screen.get()), std::vector<std::string> {}) << where;
+        }
     }
 }
 
