@@ -1,108 +1,108 @@
 #include "timer/audio_players.h"
 
+#include "timer/openal_options.h"
+
 #include <AL/al.h>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// The audio libraries print their own diagnostics when no device can be had (ALSA's "cannot find
-// card" among them); a timer without sound is a normal case here, so standard error is muted while
-// the device opens.
-class MutedStderr {
-public:
-    MutedStderr()
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
-    }
-    ~MutedStderr()
-    {
-        if (m_saved >= 0) {
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-        }
-    }
-    MutedStderr(const MutedStderr&) = delete;
-    MutedStderr& operator=(const MutedStderr&) = delete;
-
-private:
-    int m_saved = -1;
-};
-
-} // namespace
+#include <AL/alext.h>
+#include <utility>
 
 AudioPlayers::AudioPlayers()
+    : m_opener(offer_openal_defaults())
 {
-    // OpenAL's own log would report a device lost later on; a user's own setting still wins.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    MutedStderr muted;
-    m_device = alcOpenDevice(nullptr);
-    if (!m_device)
+}
+
+AudioPlayers::~AudioPlayers()
+{
+    if (!m_out)
         return;
-    m_context = alcCreateContext(m_device, nullptr);
-    if (!m_context || !alcMakeContextCurrent(m_context)) {
-        if (m_context)
-            alcDestroyContext(m_context);
-        alcCloseDevice(m_device);
-        m_context = nullptr;
-        m_device = nullptr;
-        return;
+    alSourceStopv(COUNT, m_sources.data());
+    let_go();
+}
+
+AudioPlayers::Sound AudioPlayers::load(PcmSound pcm)
+{
+    // Kept, to be loaded again into the next output.
+    m_sounds.push_back(std::move(pcm));
+    if (m_out) {
+        const PcmSound& kept = m_sounds.back();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, kept.samples.data(), ALsizei(kept.samples.size() * sizeof(int16_t)),
+            Sfx::RATE);
+        m_buffers.push_back(buffer);
     }
+    return Sound(m_sounds.size());
+}
+
+void AudioPlayers::set_sound(Player player, Sound sound)
+{
+    m_chosen[size_t(player)] = sound;
+    if (!m_out)
+        return;
+    ALuint source = m_sources[size_t(player)];
+    // A source takes a new buffer only when stopped: the new sound cuts the old one.
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, sound ? ALint(m_buffers[sound - 1]) : 0);
+}
+
+void AudioPlayers::play(Player player)
+{
+    if (!has_output())
+        return;
+    // Playing a source that already plays starts it again from the beginning.
+    alSourcePlay(m_sources[size_t(player)]);
+}
+
+bool AudioPlayers::has_output()
+{
+    if (m_opener.has_opened()) {
+        if (m_out)
+            let_go();
+        take_up(m_opener.take());
+    }
+    if (m_out && m_reports_loss) {
+        // The device says so within milliseconds of the server going, or the output in use.
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(m_out.device, ALC_CONNECTED, 1, &connected);
+        if (!connected)
+            let_go();
+    }
+    if (!m_out)
+        m_opener.request();
+    return bool(m_out);
+}
+
+void AudioPlayers::take_up(AudioOutput out)
+{
+    if (!out)
+        return;
+    m_out = out;
+    alcMakeContextCurrent(m_out.context);
+    m_reports_loss = alcIsExtensionPresent(m_out.device, "ALC_EXT_disconnect");
     alGenSources(COUNT, m_sources.data());
     for (ALuint source : m_sources) {
         // At the listener, so every player sounds at its own level whatever the output layout.
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     }
+    m_buffers.assign(m_sounds.size(), 0);
+    if (!m_buffers.empty())
+        alGenBuffers(ALsizei(m_buffers.size()), m_buffers.data());
+    for (size_t i = 0; i < m_sounds.size(); ++i) {
+        const std::vector<int16_t>& s = m_sounds[i].samples;
+        alBufferData(m_buffers[i], AL_FORMAT_MONO16, s.data(), ALsizei(s.size() * sizeof(int16_t)), Sfx::RATE);
+    }
+    for (int p = 0; p < COUNT; ++p)
+        set_sound(Player(p), m_chosen[size_t(p)]);
 }
 
-AudioPlayers::~AudioPlayers()
+void AudioPlayers::let_go()
 {
-    if (!m_context)
-        return;
-    alSourceStopv(COUNT, m_sources.data());
     alDeleteSources(COUNT, m_sources.data());
     if (!m_buffers.empty())
         alDeleteBuffers(ALsizei(m_buffers.size()), m_buffers.data());
+    m_buffers.clear();
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(m_context);
-    alcCloseDevice(m_device);
-}
-
-AudioPlayers::Sound AudioPlayers::load(const PcmSound& pcm)
-{
-    if (!m_context)
-        return 0;
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(
-        buffer, AL_FORMAT_MONO16, pcm.samples.data(), ALsizei(pcm.samples.size() * sizeof(int16_t)), Sfx::RATE);
-    m_buffers.push_back(buffer);
-    return buffer;
-}
-
-void AudioPlayers::set_sound(Player player, Sound sound)
-{
-    if (!m_context)
-        return;
-    ALuint source = m_sources[size_t(player)];
-    // A source takes a new buffer only when stopped: the new sound cuts the old one.
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, ALint(sound));
-}
-
-void AudioPlayers::play(Player player)
-{
-    if (!m_context)
-        return;
-    // Playing a source that already plays starts it again from the beginning.
-    alSourcePlay(m_sources[size_t(player)]);
+    // Closed on the opener's thread: a device that went away may be slow to close.
+    m_opener.give_back(std::exchange(m_out, {}));
 }

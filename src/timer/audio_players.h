@@ -1,8 +1,8 @@
 #pragma once
 
+#include "timer/audio_opener.h"
 #include "timer/sfx.h"
 
-#include <AL/alc.h>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -11,10 +11,13 @@
 enum class Player { End, Chime, Tick, Blip, Warn, Half, Calm, Fx };
 
 // Eight players that sound together, one sound at a time each; starting a player again restarts
-// its sound. Without an audio device every call does nothing, so the timer simply runs silent.
+// its sound. The audio output opens in the background and is checked before each sound: a sound
+// due while there is none is skipped, and the output is opened again (at most once a second), with
+// every sound loaded so far, so that sound comes back when the device does. Without an output every
+// call does nothing, and the timer simply runs silent.
 class AudioPlayers {
 public:
-    // A sound uploaded once and kept until the players go; 0 stands for no sound.
+    // A sound kept until the players go; 0 stands for no sound.
     using Sound = uint32_t;
 
     AudioPlayers();
@@ -22,15 +25,27 @@ public:
     AudioPlayers(const AudioPlayers&) = delete;
     AudioPlayers& operator=(const AudioPlayers&) = delete;
 
-    Sound load(const PcmSound& pcm);
+    Sound load(PcmSound pcm);
     void set_sound(Player player, Sound sound);
     void play(Player player);
+
+    // Whether an output is there to play into now: one opened in the background is taken up, one
+    // lost is let go, and without one another is asked for. Never waits.
+    bool has_output();
 
 private:
     static constexpr int COUNT = 8;
 
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    void take_up(AudioOutput out);
+    void let_go();
+
+    std::vector<PcmSound> m_sounds;
+    std::array<Sound, COUNT> m_chosen {};
+
+    AudioOutput m_out;
+    bool m_reports_loss = false;
     std::array<uint32_t, COUNT> m_sources {};
-    std::vector<uint32_t> m_buffers;
+    std::vector<uint32_t> m_buffers; // one for each sound, while there is an output
+
+    AudioOpener m_opener;
 };

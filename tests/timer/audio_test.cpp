@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -35,6 +36,13 @@ public:
         fs::remove_all(m_out);
         if (present)
             fs::create_directories(m_out);
+    }
+
+    // A device that opens and then fails at its first write, as one whose server went away.
+    void set_device_failing()
+    {
+        set_device_present(true);
+        fs::create_symlink("/dev/full", wave_file());
     }
 
     // The samples written by the last device, once it is closed.
@@ -87,6 +95,24 @@ void wait(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// Waits for a condition, polled every 10 ms, for at most 10 s.
+bool wait_until(const std::function<bool()>& condition)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        wait(0.01);
+    }
+    return true;
+}
+
+// The output opens in the background: the tests wait for it before their first sound.
+void wait_for_output(AudioPlayers& players)
+{
+    ASSERT_TRUE(wait_until([&] { return players.has_output(); })) << "no output opened";
+}
+
 struct Span {
     size_t first = 0, last = 0;
     size_t length() const { return last - first + 1; }
@@ -111,6 +137,7 @@ TEST(AudioPlayers, PlayAChimeIntoTheDeviceSampleForSample)
     PcmSound chime = Sfx::chime();
     {
         AudioPlayers players;
+        wait_for_output(players);
         players.set_sound(Player::Chime, players.load(chime));
         players.play(Player::Chime);
         wait(0.31 + 0.3);
@@ -133,6 +160,7 @@ TEST(AudioPlayers, AllEightSoundTogether)
         Player::Calm, Player::Fx };
     {
         AudioPlayers players;
+        wait_for_output(players);
         // Each player holds a flat level of 1000 for 0.2 s, and a little longer than the one before:
         // started together they overlap, so the mix climbs to eight times the level.
         double longest = 0;
@@ -156,6 +184,7 @@ TEST(AudioPlayers, StartingAPlayerAgainRestartsItsSound)
     {
         AudioPlayers players;
         players.set_sound(Player::Tick, players.load(flat));
+        wait_for_output(players);
         players.play(Player::Tick);
         wait(0.2);
         players.play(Player::Tick);
@@ -174,12 +203,37 @@ TEST(AudioPlayers, WithoutADeviceEverythingIsSilentAndQuiet)
     testing::internal::CaptureStderr();
     {
         AudioPlayers players;
-        AudioPlayers::Sound blip = players.load(Sfx::blip());
-        EXPECT_EQ(blip, 0u);
-        players.set_sound(Player::Blip, blip);
+        players.set_sound(Player::Blip, players.load(Sfx::blip()));
         players.play(Player::Blip);
         players.play(Player::Fx);
+        EXPECT_FALSE(players.has_output());
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(fs::exists(capture.wave_file()));
+}
+
+TEST(AudioPlayers, TheNextSoundAfterTheDeviceIsBackPlaysAndNoneIsKeptForIt)
+{
+    WaveCapture& capture = WaveCapture::get();
+    capture.set_device_failing();
+    PcmSound back = level(1000, 0.2);
+    {
+        AudioPlayers players;
+        players.set_sound(Player::Tick, players.load(level(3000, 0.05)));
+        players.set_sound(Player::Chime, players.load(back));
+        // The first device writes into /dev/full: it opens, then says it is lost at its first write.
+        wait_for_output(players);
+        ASSERT_TRUE(wait_until([&] { return !players.has_output(); })) << "the failed device was not let go";
+        // Due while no device is open: skipped, not kept for later.
+        players.play(Player::Tick);
+        // Given a real file, the next device opens into it within a second or so.
+        capture.set_device_present(true);
+        ASSERT_TRUE(wait_until([&] { return fs::is_regular_file(capture.wave_file()) && players.has_output(); }))
+            << "no device opened into the new file";
+        players.play(Player::Chime);
+        ASSERT_TRUE(wait_until([&] { return heard(capture.samples()).length() >= back.samples.size(); }));
+    }
+    std::vector<int16_t> out = capture.samples();
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 1000) << "only the sound played after the return";
+    EXPECT_EQ(heard(out).length(), back.samples.size());
 }
