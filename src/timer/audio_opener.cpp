@@ -128,7 +128,10 @@ AudioOpener::~AudioOpener()
     }
 }
 
-bool AudioOpener::has_opened() const { return m_shared->has_opened.load(std::memory_order_acquire); }
+bool AudioOpener::has_opened() const
+{
+    return m_shared->has_opened.load(std::memory_order_acquire);
+}
 
 AudioOutput AudioOpener::take()
 {

@@ -27,8 +27,8 @@ AudioPlayers::Sound AudioPlayers::load(PcmSound pcm)
         const PcmSound& kept = m_sounds.back();
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, kept.samples.data(), ALsizei(kept.samples.size() * sizeof(int16_t)),
-            Sfx::RATE);
+        alBufferData(
+            buffer, AL_FORMAT_MONO16, kept.samples.data(), ALsizei(kept.samples.size() * sizeof(int16_t)), Sfx::RATE);
         m_buffers.push_back(buffer);
     }
     return Sound(m_sounds.size());
