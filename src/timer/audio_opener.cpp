@@ -144,10 +144,11 @@ AudioOutput AudioOpener::take()
     return out;
 }
 
-void AudioOpener::request()
+void AudioOpener::request(Attempts attempts)
 {
     std::lock_guard lock(m_shared->mutex);
-    m_shared->retry = true;
+    if (attempts == Attempts::UntilOpen)
+        m_shared->retry = true;
     if (!m_shared->wanted) {
         m_shared->wanted = true;
         m_shared->wake.notify_one();

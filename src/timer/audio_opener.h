@@ -12,6 +12,9 @@ struct AudioOutput {
     explicit operator bool() const { return context != nullptr; }
 };
 
+// How long an output is asked for: one attempt, or one a second until one opens.
+enum class Attempts { One, UntilOpen };
+
 // Opens and closes the audio output on a thread of its own, so that a sound server that accepts
 // and never answers holds that thread and never the caller's: no call here waits for OpenAL.
 // The first attempt starts at once; later ones come when asked for, at most one a second.
@@ -27,8 +30,8 @@ public:
     bool has_opened() const;
     // The output opened since the last take, or an empty one.
     AudioOutput take();
-    // Asks for an output: tried once a second until one opens.
-    void request();
+    // Asks for an output; attempts come at most one a second.
+    void request(Attempts attempts);
     // Closes an output that is no longer used, there.
     void give_back(AudioOutput out);
 

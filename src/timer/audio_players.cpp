@@ -64,11 +64,15 @@ bool AudioPlayers::has_output()
         // The device says so within milliseconds of the server going, or the output in use.
         ALCint connected = ALC_TRUE;
         alcGetIntegerv(m_out.device, ALC_CONNECTED, 1, &connected);
-        if (!connected)
+        if (!connected) {
             let_go();
+            // Tried in the background until it is back, so that the next sound after it plays.
+            m_opener.request(Attempts::UntilOpen);
+        }
     }
+    // Without an output from the start (no sound on this machine), only a sound due tries again.
     if (!m_out)
-        m_opener.request();
+        m_opener.request(Attempts::One);
     return bool(m_out);
 }
 

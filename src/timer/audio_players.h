@@ -12,9 +12,10 @@ enum class Player { End, Chime, Tick, Blip, Warn, Half, Calm, Fx };
 
 // Eight players that sound together, one sound at a time each; starting a player again restarts
 // its sound. The audio output opens in the background and is checked before each sound: a sound
-// due while there is none is skipped, and the output is opened again (at most once a second), with
-// every sound loaded so far, so that sound comes back when the device does. Without an output every
-// call does nothing, and the timer simply runs silent.
+// due while there is none is skipped, not kept for later. An output lost is tried again once a
+// second until it is back, with every sound loaded so far, so that the next sound after it plays;
+// where none ever opened, only a sound due tries again. Without an output every call does nothing,
+// and the timer simply runs silent.
 class AudioPlayers {
 public:
     // A sound kept until the players go; 0 stands for no sound.
