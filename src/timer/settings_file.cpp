@@ -1,12 +1,12 @@
 #include "timer/settings_file.h"
 
 #include "art/timer_art.h"
-#include "timer/atomic_file.h"
-#include "timer/file_access.h"
-#include "timer/file_io.h"
-#include "timer/kept_copy.h"
+#include "storage/atomic_file.h"
+#include "storage/file_access.h"
+#include "storage/file_io.h"
+#include "storage/kept_copy.h"
+#include "storage/settings_place.h"
 #include "timer/looks.h"
-#include "timer/settings_place.h"
 #include "timer/styles.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // What every registered theme owes the renderer and the screen, checked once for all of them:
 // a theme that registers is checked here with no test code of its own.
 
+#include "art/registered_themes.h"
 #include "art/test_themes.h"
 #include "art/timer_art.h"
 #include "picture_probe.h"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> registered_ids()
-{
-    std::vector<std::string> ids;
-    for (const ThemeEntry& e : TimerArt::theme_list())
-        ids.push_back(e.id);
-    return ids;
-}
 
 // A registered theme as it is, counting its builds; `confetti` may override its entry's.
 class CountingTheme final : public ArtTheme {

@@ -2,6 +2,7 @@
 // draws the longest and the most negative in bounded time and memory, because the marks along a
 // run, and the classic dial's numbers, are never more than a day's.
 
+#include "art/registered_themes.h"
 #include "art/timer_art.h"
 #include "picture_probe.h"
 #include "themes/classic/scale.h"
@@ -43,14 +44,6 @@ TEST(LongRuns, ClassicDialNumbersHalfHoursUpToADayThenKeepToADaysCount)
         EXPECT_EQ(s.tick_step, c.label_step) << c.sc;
         EXPECT_EQ(s.ticks, c.ticks) << c.sc;
     }
-}
-
-std::vector<std::string> registered_ids()
-{
-    std::vector<std::string> ids;
-    for (const ThemeEntry& e : TimerArt::theme_list())
-        ids.push_back(e.id);
-    return ids;
 }
 
 class OnTheLongestStep : public testing::TestWithParam<std::string> { };

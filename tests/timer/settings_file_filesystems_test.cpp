@@ -1,8 +1,8 @@
 // The settings file on filesystems and accounts as people have them: without locks, on NFS, in a
 // pupil's home written by root, unreadable, shared through an ACL, under a very long name.
 #include "settings_fixture.h"
-#include "timer/atomic_file.h"
-#include "timer/kept_copy.h"
+#include "storage/atomic_file.h"
+#include "storage/kept_copy.h"
 
 #include <cerrno>
 #include <csignal>

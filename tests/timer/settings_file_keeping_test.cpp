@@ -1,5 +1,5 @@
 #include "settings_fixture.h"
-#include "timer/kept_copy.h"
+#include "storage/kept_copy.h"
 #include "timer/looks.h"
 #include "timer/styles.h"
 

@@ -1,3 +1,4 @@
+#include "art/registered_themes.h"
 #include "art/timer_art.h"
 #include "screen_fixture.h"
 #include "timer/styles.h"
@@ -19,14 +20,6 @@ QPoint on_dial(PixelView* view, double turn, double radius = 120)
 {
     QPointF c = QRectF(view->draw_rect_for()).center();
     return QPointF(c.x() - std::sin(2 * PI * turn) * radius, c.y() - std::cos(2 * PI * turn) * radius).toPoint();
-}
-
-std::vector<std::string> theme_ids()
-{
-    std::vector<std::string> ids;
-    for (const ThemeEntry& e : TimerArt::theme_list())
-        ids.push_back(e.id);
-    return ids;
 }
 
 } // namespace
@@ -83,7 +76,7 @@ TEST(MainScreen, EveryKeyOfTheTableActsOnceHowEverLongItIsHeld)
     auto running = [](ShownScreen& s) { return s.logic().running(); };
     auto six_minutes = [](ShownScreen& s) { return s.logic().total() == 360; };
     auto four_minutes = [](ShownScreen& s) { return s.logic().total() == 240; };
-    const std::string next_theme = TimerLogic::_cycle(theme_ids(), "mouse");
+    const std::string next_theme = TimerLogic::_cycle(registered_ids(), "mouse");
     const Case cases[] = {
         { "space", Qt::Key_Space, {}, running },
         { "enter", Qt::Key_Return, {}, running },

@@ -1,7 +1,7 @@
-#include "timer/kept_copy.h"
+#include "storage/kept_copy.h"
 
-#include "timer/file_access.h"
-#include "timer/file_io.h"
+#include "storage/file_access.h"
+#include "storage/file_io.h"
 
 #include <cerrno>
 #include <fcntl.h>

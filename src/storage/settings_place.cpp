@@ -1,4 +1,4 @@
-#include "timer/settings_place.h"
+#include "storage/settings_place.h"
 
 #include <cstdlib>
 #include <pwd.h>

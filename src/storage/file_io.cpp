@@ -1,4 +1,4 @@
-#include "timer/file_io.h"
+#include "storage/file_io.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "timer/file_access.h"
+#include "storage/file_access.h"
 
 #include <cerrno>
 #include <fcntl.h>
