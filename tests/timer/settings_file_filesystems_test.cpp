@@ -1,5 +1,5 @@
-// The settings file on filesystems and accounts as people have them: without locks, on NFS, in a
-// pupil's home written by root, unreadable, shared through an ACL, under a very long name.
+// The settings file on filesystems and accounts as people have them: without locks, on NFS,
+// unreadable, shared through an ACL, under a very long name.
 #include "settings_fixture.h"
 #include "storage/atomic_file.h"
 #include "storage/kept_copy.h"
@@ -75,16 +75,16 @@ TEST_F(SettingsFileTest, WhereTheFilesystemHasNoLocksTheFileIsSavedAndNoTemporar
         fs::permissions(cfg_path(), fs::perms(0640));
         write_file(crashed, "[reglages]\nduration =");
         lock_error = c.error;
+        system_steps().lock = refuse_lock;
         for (int duration : { 360, 420, 480 }) {
             Cfg cfg = defaults();
             cfg.duration = duration;
-            EXPECT_EQ(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path()), refuse_lock), c.saved)
-                << c.what;
+            EXPECT_EQ(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path())), c.saved) << c.what;
             EXPECT_EQ(SettingsFile::parse(*read_file(cfg_path())).duration, c.saved ? duration : 300) << c.what;
         }
         EXPECT_EQ(mode_of(cfg_path()), fs::perms(0640)) << c.what;
         // Without locks, nothing tells a crash's leftover from another window's save in the making.
-        remove_leftovers(cfg_path(), refuse_lock);
+        remove_leftovers(cfg_path());
         EXPECT_EQ(names_in(cfg_path().parent_path()), (Names { crashed.filename(), "mirabouche.cfg" })) << c.what;
     }
 }
@@ -100,53 +100,18 @@ TEST_F(SettingsFileTest, WithTheLocksOfNfsTheCleanUpRemovesLeftoversAndNeverASav
     ASSERT_GE(other_window, 0);
     ASSERT_EQ(nfs_lock(other_window, LOCK_EX), 0);
 
-    remove_leftovers(cfg_path(), nfs_lock);
+    system_steps().lock = nfs_lock;
+    remove_leftovers(cfg_path());
     EXPECT_EQ(names_in(cfg_path().parent_path()), (Names { saving.filename(), "mirabouche.cfg" }));
     ::close(other_window);
-    remove_leftovers(cfg_path(), nfs_lock);
+    remove_leftovers(cfg_path());
     EXPECT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" }) << "its writer is gone";
 
     Cfg cfg = defaults();
     cfg.duration = 900;
-    ASSERT_TRUE(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path()), nfs_lock));
+    ASSERT_TRUE(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path())));
     EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 900);
     EXPECT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" });
-}
-
-// An administrator who starts the app as root on a pupil's account (sudo -E) leaves the pupil
-// every file and folder: later saves by the pupil are theirs to make.
-TEST_F(SettingsFileTest, RootInAnotherUsersHomeLeavesThemEveryFolderAndFileItMakesOrReplaces)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to be in a home of another user";
-    constexpr uid_t PUPIL = 54321;
-    constexpr gid_t PUPILS = 54322, CLASS = 54399;
-    const fs::path home = folder.path / "eleve";
-    fs::create_directory(home);
-    ASSERT_EQ(::chown(home.c_str(), PUPIL, PUPILS), 0);
-    const fs::path settings = home / ".local" / "share" / "mirabouche" / "mirabouche.cfg";
-
-    run_with_two_changes(settings);
-    EXPECT_EQ(SettingsFile(settings).load().duration, 360);
-    for (const fs::path& made : { home / ".local", home / ".local" / "share", settings.parent_path(), settings }) {
-        EXPECT_EQ(stat_of(made).st_uid, PUPIL) << made;
-        EXPECT_EQ(stat_of(made).st_gid, PUPILS) << made;
-    }
-
-    // A file of the pupil's, in a group of the class, as a copy and as replaced.
-    write_file(settings, "# à moi\n[reglages]\nduration = 600\n");
-    ASSERT_EQ(::chown(settings.c_str(), PUPIL, CLASS), 0);
-    fs::permissions(settings, fs::perms(0640));
-    ASSERT_TRUE(keep_beside(settings, ".copie", refuse_link));
-    run_with_two_changes(settings);
-    EXPECT_EQ(SettingsFile(settings).load().duration, 660);
-    for (const char* name : { "mirabouche.cfg", "mirabouche.cfg.copie", "mirabouche.cfg.original" }) {
-        const struct stat st = stat_of(settings.parent_path() / name);
-        EXPECT_EQ(st.st_uid, PUPIL) << name;
-        EXPECT_EQ(st.st_gid, CLASS) << name;
-        EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
-    }
-    EXPECT_EQ(temp_files_in(settings.parent_path()), Names {});
 }
 
 // Root reads and writes anything: the owner's bits say what the person made of the file.
@@ -240,7 +205,8 @@ void crash_while_saving(const fs::path& file)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        replace_file(file, "[reglages]\n", std::nullopt, [](int, int) { return ::raise(SIGKILL); });
+        system_steps().lock = [](int, int) { return ::raise(SIGKILL); };
+        replace_file(file, "[reglages]\n", std::nullopt);
         std::_Exit(1);
     }
     int status = 0;

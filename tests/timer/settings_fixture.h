@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/system_steps.h"
 #include "timer/settings_file.h"
 #include "timer_fixture.h"
 
@@ -54,11 +55,15 @@ inline void run_with_two_changes(const std::filesystem::path& settings)
     logic._on_check(!logic.cfg().night, "night");
 }
 
-// A settings file in a folder of its own, with the test catalogue.
+// A settings file in a folder of its own, with the test catalogue and the system's own steps.
 class SettingsFileTest : public ::testing::Test {
 protected:
     SettingsFileTest() { use_test_themes(); }
-    ~SettingsFileTest() override { TimerArt::_use_theme_folder(std::nullopt); }
+    ~SettingsFileTest() override
+    {
+        TimerArt::_use_theme_folder(std::nullopt);
+        system_steps() = {};
+    }
     std::filesystem::path cfg_path() const { return folder.path / "mirabouche" / "mirabouche.cfg"; }
     TempFolder folder;
 };
