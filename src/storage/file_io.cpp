@@ -96,7 +96,7 @@ std::string name_within(std::string_view name, size_t room)
     char tail[10];
     std::snprintf(tail, sizeof tail, "~%08x", digest);
     const size_t tail_size = sizeof tail - 1;
-    size_t cut = room + tail_size < NAME_MAX ? NAME_MAX - room - tail_size : 0;
+    size_t cut = room < NAME_MAX - tail_size ? NAME_MAX - tail_size - room : 0;
     while (cut > 0 && (uint8_t(name[cut]) & 0xc0) == 0x80)
         --cut;
     return std::string(name.substr(0, cut)) + tail;

@@ -141,37 +141,6 @@ TEST_F(SettingsFileTest, AFileItsOwnerCannotReadIsLeftAloneAndTheChoicesLastForT
     }
 }
 
-// An ACL as the kernel keeps it: a header, then entries of tag, permission and id, in tag order.
-std::string acl_of(std::initializer_list<std::array<uint32_t, 3>> entries)
-{
-    std::string acl;
-    auto put = [&acl](uint32_t v, size_t bytes) {
-        for (size_t i = 0; i < bytes; ++i)
-            acl += char(v >> (8 * i) & 0xff);
-    };
-    put(2, 4);
-    for (const auto& [tag, perm, id] : entries) {
-        put(tag, 2);
-        put(perm, 2);
-        put(id, 4);
-    }
-    return acl;
-}
-
-constexpr uint32_t USER_OBJ = 0x01, USER = 0x02, GROUP_OBJ = 0x04, MASK = 0x10, OTHER = 0x20, ANYONE = ~0u;
-constexpr uint32_t R = 4, W = 2;
-constexpr const char* ACCESS_ACL = "system.posix_acl_access";
-
-std::optional<std::string> xattr_of(const fs::path& p, const char* name)
-{
-    std::string value(256, '\0');
-    const ssize_t size = ::getxattr(p.c_str(), name, value.data(), value.size());
-    if (size < 0)
-        return std::nullopt;
-    value.resize(size_t(size));
-    return value;
-}
-
 // A teacher's file that one pupil may write, in a group that may only read it; and one without
 // an ACL in a folder whose default ACL would give new files one.
 TEST_F(SettingsFileTest, AFileSharedThroughAnAclKeepsItAndGivesNoOneMoreThanTheyHad)
