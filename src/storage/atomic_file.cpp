@@ -127,11 +127,6 @@ FileReplacement::FileReplacement(fs::path file, const std::optional<struct stat>
         _how = _fd >= 0 ? How::Replace : How::Not;
         return;
     }
-    // Another user's file stays theirs: a new one would be ours, so it is written in place.
-    if (_old->st_uid != ::geteuid()) {
-        _how = How::InPlace;
-        return;
-    }
     _fd = create_temp(_file, _temp, 0600);
     if (_fd >= 0 && give_access_of(_fd, _file, *_old)) {
         _how = How::Replace;
@@ -142,7 +137,8 @@ FileReplacement::FileReplacement(fs::path file, const std::optional<struct stat>
         return;
     }
     // No file can be made beside (a folder we may not write in), or it cannot have all the old
-    // one has (a group we are not in, an ACL the filesystem will not set).
+    // one has (another user's file: a new one would be ours; a group we are not in; an ACL the
+    // filesystem will not set).
     if (_fd >= 0) {
         ::unlink(_temp.c_str());
         ::close(_fd);

@@ -19,17 +19,21 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// The teacher and the pupil, each with a group of their own, both of the class's group.
 constexpr uid_t TEACHER = 54320, PUPIL = 54321;
-constexpr gid_t TEACHERS = 54330, PUPILS = 54331;
+constexpr gid_t TEACHERS = 54330, PUPILS = 54331, CLASS = 54332;
 
-// Runs `body` in a child process as `uid` of the group `gid` alone; true when it gave true.
+// Runs `body` in a child process as `uid` of the group `gid` and the class's; true when it gave
+// true.
 bool as_user(uid_t uid, gid_t gid, const std::function<bool()>& body)
 {
     const pid_t child = ::fork();
     if (child < 0)
         return false;
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+        const gid_t groups[] = { gid, CLASS };
+        if (::setgroups(std::size(groups), groups) != 0 || ::setresgid(gid, gid, gid) != 0
+            || ::setresuid(uid, uid, uid) != 0)
             std::_Exit(2);
         std::_Exit(body() ? 0 : 1);
     }
@@ -38,7 +42,7 @@ bool as_user(uid_t uid, gid_t gid, const std::function<bool()>& body)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The teacher's own file that one pupil may read and write, her group may read, no one else.
+// The teacher's own file that one pupil may read and write, the class may read, no one else.
 const std::string SHARED = acl_of({ { USER_OBJ, R | W, ANYONE }, { USER, R | W, PUPIL }, { GROUP_OBJ, R, ANYONE },
     { MASK, R | W, ANYONE }, { OTHER, 0, ANYONE } });
 
@@ -65,7 +69,7 @@ protected:
         EXPECT_EQ(::chmod(classe.c_str(), folder_mode), 0);
         const fs::path file = classe / "mirabouche.cfg";
         write_file(file, text);
-        EXPECT_EQ(::chown(file.c_str(), TEACHER, TEACHERS), 0);
+        EXPECT_EQ(::chown(file.c_str(), TEACHER, CLASS), 0);
         EXPECT_EQ(::setxattr(file.c_str(), ACCESS_ACL, SHARED.data(), SHARED.size(), 0), 0);
         return file;
     }
@@ -96,7 +100,7 @@ TEST_F(SharedFileTest, APupilsSaveLeavesTheTeachersFileHersAndSharedAsItWas)
         const struct stat after = stat_of(file);
         EXPECT_EQ(after.st_ino, before.st_ino) << c.what << ": written in place";
         EXPECT_EQ(after.st_uid, TEACHER) << c.what;
-        EXPECT_EQ(after.st_gid, TEACHERS) << c.what;
+        EXPECT_EQ(after.st_gid, CLASS) << c.what;
         EXPECT_EQ(after.st_mode & 07777, 0660u) << c.what;
         EXPECT_EQ(xattr_of(file, ACCESS_ACL), SHARED) << c.what;
         EXPECT_EQ(names_in(file.parent_path()), Names { "mirabouche.cfg" }) << c.what;
@@ -115,6 +119,7 @@ TEST_F(SharedFileTest, APupilsSaveLeavesTheTeachersFileHersAndSharedAsItWas)
             return true;
         })) << c.what;
         EXPECT_EQ(stat_of(file).st_uid, TEACHER) << c.what;
+        EXPECT_EQ(stat_of(file).st_gid, CLASS) << c.what;
         EXPECT_EQ(xattr_of(file, ACCESS_ACL), SHARED) << c.what;
         EXPECT_TRUE(as_user(PUPIL, PUPILS, [&] { return SettingsFile(file).load().duration == 420; })) << c.what;
     }
