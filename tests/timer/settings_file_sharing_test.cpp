@@ -235,7 +235,7 @@ TEST_F(SettingsFileTest, AWindowStartingWhileAnotherSavesInPlaceReadsWholeSettin
         SettingsFile file(path);
         Cfg cfg = defaults();
         int failed = 0;
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             // Longer and shorter texts in turn, as names change.
             cfg.duration = 60 + i % 100;
             cfg.routine[0].label = std::string(size_t(i % 3) * 10, 'a');
