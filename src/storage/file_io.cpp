@@ -72,7 +72,7 @@ bool lock_briefly(int fd, int operation)
 {
     // A save holds its lock for milliseconds; whoever holds one longer is not waited for.
     using namespace std::chrono_literals;
-    const auto give_up = std::chrono::steady_clock::now() + 1s;
+    const auto give_up = std::chrono::steady_clock::now() + 3s;
     for (;;) {
         if (system_steps().lock(fd, operation | LOCK_NB) == 0)
             return true;

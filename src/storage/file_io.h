@@ -15,8 +15,9 @@ Read read_regular_file(const std::filesystem::path& file, std::string& bytes);
 // The whole text into the open file, through short writes and interruptions.
 bool write_all(int fd, std::string_view text);
 
-// Locks the open file `fd` as flock does (LOCK_SH or LOCK_EX), waiting a second at most for whoever
-// holds it; true when locked, and where the filesystem has no locks, as nothing can be waited for.
+// Locks the open file `fd` as flock does (LOCK_SH or LOCK_EX), waiting three seconds at most for
+// whoever holds it; true when locked, and where the filesystem has no locks, as nothing can be
+// waited for.
 bool lock_briefly(int fd, int operation);
 
 // How filesystems without locks refuse them.

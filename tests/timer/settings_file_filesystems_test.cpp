@@ -2,7 +2,6 @@
 // unreadable, shared through an ACL, under a very long name.
 #include "settings_fixture.h"
 #include "storage/atomic_file.h"
-#include "storage/kept_copy.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,11 +1,9 @@
 // A settings file shared between people: a teacher's file that one pupil may write through an ACL,
 // in the folders a class has, and on filesystems that show ACLs but set none.
 #include "settings_fixture.h"
-#include "storage/atomic_file.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/file.h>
