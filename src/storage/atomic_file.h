@@ -30,7 +30,8 @@ public:
     // True when the text goes into the very file, which a hard link to it would show too.
     bool in_place() const { return _how == How::InPlace; }
 
-    // Writes `text` as the file; false when it could not, the old file then as it was.
+    // Writes `text` as the file; false when it could not, the old file then as it was (but for a
+    // disk that fails half-way through a write in place).
     bool write(std::string_view text);
 
 private:
