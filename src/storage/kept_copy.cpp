@@ -2,18 +2,21 @@
 
 #include "storage/file_access.h"
 #include "storage/file_io.h"
+#include "storage/system_steps.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 enum class Copy { Done, NameTaken, Failed };
 
-// The copy starts private, so that it is never more open than the file, and then takes its owner,
-// group, ACL and mode.
+// The copy starts private, so that it is never more open than the file, and then takes its group,
+// ACL and mode; one that cannot have the file's owner, or any of those, is removed: another
+// person's words are not kept where they could not read them, nor opened to others.
 Copy copy_bytes(const std::filesystem::path& file, const std::string& name)
 {
     std::string bytes;
@@ -35,7 +38,7 @@ Copy copy_bytes(const std::filesystem::path& file, const std::string& name)
 
 } // namespace
 
-bool keep_beside(const std::filesystem::path& file, std::string_view suffix, LinkStep link)
+bool keep_beside(const std::filesystem::path& file, std::string_view suffix, KeepAs how)
 {
     constexpr int MAX_COPIES = 999;
     const size_t room = suffix.size() + std::string_view("-999").size();
@@ -43,12 +46,14 @@ bool keep_beside(const std::filesystem::path& file, std::string_view suffix, Lin
         = (file.parent_path() / name_within(file.filename().string(), room)).string() + std::string(suffix);
     for (int n = 1; n <= MAX_COPIES; ++n) {
         const std::string name = n == 1 ? kept : kept + "-" + std::to_string(n);
-        if (link(file.c_str(), name.c_str()) == 0)
-            return true;
-        if (errno == EEXIST)
-            continue;
-        if (errno == ENOENT)
-            return true; // gone meanwhile: nothing left to keep
+        if (how == KeepAs::LinkOrCopy) {
+            if (system_steps().link(file.c_str(), name.c_str()) == 0)
+                return true;
+            if (errno == EEXIST)
+                continue;
+            if (errno == ENOENT)
+                return true; // gone meanwhile: nothing left to keep
+        }
         // No hard links on FAT, exFAT and some shares, nor to another's file under protected links.
         switch (copy_bytes(file, name)) {
         case Copy::Done:

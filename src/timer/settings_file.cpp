@@ -2,7 +2,6 @@
 
 #include "art/timer_art.h"
 #include "storage/atomic_file.h"
-#include "storage/file_access.h"
 #include "storage/file_io.h"
 #include "storage/kept_copy.h"
 #include "storage/settings_place.h"
@@ -132,6 +131,13 @@ bool is_left_alone(const fs::path& settings, const struct stat& st)
 constexpr std::string_view UNREADABLE_COPY = ".illisible";
 constexpr std::string_view ORIGINAL_COPY = ".original";
 
+// What the app wrote, also as a save in place cut short before its last step leaves it: followed
+// by the blank lines that stood for the old text's end.
+bool is_own_text(std::string_view bytes, std::string_view own)
+{
+    return bytes.starts_with(own) && bytes.find_first_not_of('\n', own.size()) == std::string_view::npos;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(fs::path path)
@@ -179,7 +185,7 @@ Cfg SettingsFile::load()
     const bool parsed = read_text(bytes, cfg);
     if (read == Read::Unreadable || !parsed)
         _keep_as = UNREADABLE_COPY;
-    else if (read == Read::Bytes && bytes != format(cfg))
+    else if (read == Read::Bytes && !is_own_text(bytes, format(cfg)))
         _keep_as = ORIGINAL_COPY;
     return cfg;
 }
@@ -210,8 +216,12 @@ bool SettingsFile::save(const Cfg& cfg)
 {
     if (_path.empty())
         return false;
-    if (_path.has_parent_path() && !make_folders(_path.parent_path()))
-        return false;
+    if (_path.has_parent_path()) {
+        std::error_code ec;
+        fs::create_directories(_path.parent_path(), ec);
+        if (!fs::is_directory(_path.parent_path(), ec))
+            return false;
+    }
     // A link stays a link: the file it leads to takes the change.
     const fs::path file = final_target(_path);
     if (file.empty())
@@ -220,10 +230,13 @@ bool SettingsFile::save(const Cfg& cfg)
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || is_left_alone(file, old)))
         return false;
+    FileReplacement replacement(file, exists ? std::optional(old) : std::nullopt);
+    if (!replacement.possible())
+        return false;
     if (!_keep_as.empty()) {
-        if (!keep_beside(file, _keep_as))
+        if (!keep_beside(file, _keep_as, replacement.in_place() ? KeepAs::Copy : KeepAs::LinkOrCopy))
             return false;
         _keep_as = {};
     }
-    return replace_file(file, format(cfg), exists ? std::optional(old) : std::nullopt);
+    return replacement.write(format(cfg));
 }

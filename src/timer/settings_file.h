@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The settings file: TOML with one table [reglages], read once, written whole and atomically.
-// Through a symbolic link, the file it leads to is read and written; the link stays.
+// The settings file: TOML with one table [reglages], read once, written whole: atomically where a
+// new file can have all the old one has, else in place (another user's file shared with us, a
+// folder we may not write in). Through a symbolic link, the file it leads to is read and written;
+// the link stays.
 class SettingsFile {
 public:
     // An empty path is no file at all: the choices then last for the run.
@@ -19,11 +21,12 @@ public:
     // The settings of the file, or the defaults where it has none; always a usable record. Only a
     // regular file is read. Removes what an interrupted save left beside the file.
     Cfg load();
-    // Replaces the file by the whole record; false when it could not, the old file then intact.
+    // Writes the whole record over the file; false when it could not, the old file then intact.
     // Before the first save over a file that load could not read, it is kept beside as
     // mirabouche.cfg.illisible, and one that is not the format of the record it gave as
-    // mirabouche.cfg.original (or -2, -3, ... after either). A file its owner cannot read or write,
-    // and anything else than a regular file, is never replaced.
+    // mirabouche.cfg.original (or -2, -3, ... after either); where no such copy can be kept, with
+    // all the file has, the file is not written. A file its owner cannot read or write, and
+    // anything else than a regular file, is never written.
     bool save(const Cfg& cfg);
 
     const std::filesystem::path& path() const { return _path; }

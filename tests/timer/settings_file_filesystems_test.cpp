@@ -1,8 +1,7 @@
-// The settings file on filesystems and accounts as people have them: without locks, on NFS, in a
-// pupil's home written by root, unreadable, shared through an ACL, under a very long name.
+// The settings file on filesystems and accounts as people have them: without locks, on NFS,
+// unreadable, shared through an ACL, under a very long name.
 #include "settings_fixture.h"
 #include "storage/atomic_file.h"
-#include "storage/kept_copy.h"
 
 #include <cerrno>
 #include <csignal>
@@ -75,16 +74,16 @@ TEST_F(SettingsFileTest, WhereTheFilesystemHasNoLocksTheFileIsSavedAndNoTemporar
         fs::permissions(cfg_path(), fs::perms(0640));
         write_file(crashed, "[reglages]\nduration =");
         lock_error = c.error;
+        system_steps().lock = refuse_lock;
         for (int duration : { 360, 420, 480 }) {
             Cfg cfg = defaults();
             cfg.duration = duration;
-            EXPECT_EQ(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path()), refuse_lock), c.saved)
-                << c.what;
+            EXPECT_EQ(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path())), c.saved) << c.what;
             EXPECT_EQ(SettingsFile::parse(*read_file(cfg_path())).duration, c.saved ? duration : 300) << c.what;
         }
         EXPECT_EQ(mode_of(cfg_path()), fs::perms(0640)) << c.what;
         // Without locks, nothing tells a crash's leftover from another window's save in the making.
-        remove_leftovers(cfg_path(), refuse_lock);
+        remove_leftovers(cfg_path());
         EXPECT_EQ(names_in(cfg_path().parent_path()), (Names { crashed.filename(), "mirabouche.cfg" })) << c.what;
     }
 }
@@ -100,53 +99,18 @@ TEST_F(SettingsFileTest, WithTheLocksOfNfsTheCleanUpRemovesLeftoversAndNeverASav
     ASSERT_GE(other_window, 0);
     ASSERT_EQ(nfs_lock(other_window, LOCK_EX), 0);
 
-    remove_leftovers(cfg_path(), nfs_lock);
+    system_steps().lock = nfs_lock;
+    remove_leftovers(cfg_path());
     EXPECT_EQ(names_in(cfg_path().parent_path()), (Names { saving.filename(), "mirabouche.cfg" }));
     ::close(other_window);
-    remove_leftovers(cfg_path(), nfs_lock);
+    remove_leftovers(cfg_path());
     EXPECT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" }) << "its writer is gone";
 
     Cfg cfg = defaults();
     cfg.duration = 900;
-    ASSERT_TRUE(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path()), nfs_lock));
+    ASSERT_TRUE(replace_file(cfg_path(), SettingsFile::format(cfg), stat_of(cfg_path())));
     EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 900);
     EXPECT_EQ(names_in(cfg_path().parent_path()), Names { "mirabouche.cfg" });
-}
-
-// An administrator who starts the app as root on a pupil's account (sudo -E) leaves the pupil
-// every file and folder: later saves by the pupil are theirs to make.
-TEST_F(SettingsFileTest, RootInAnotherUsersHomeLeavesThemEveryFolderAndFileItMakesOrReplaces)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to be in a home of another user";
-    constexpr uid_t PUPIL = 54321;
-    constexpr gid_t PUPILS = 54322, CLASS = 54399;
-    const fs::path home = folder.path / "eleve";
-    fs::create_directory(home);
-    ASSERT_EQ(::chown(home.c_str(), PUPIL, PUPILS), 0);
-    const fs::path settings = home / ".local" / "share" / "mirabouche" / "mirabouche.cfg";
-
-    run_with_two_changes(settings);
-    EXPECT_EQ(SettingsFile(settings).load().duration, 360);
-    for (const fs::path& made : { home / ".local", home / ".local" / "share", settings.parent_path(), settings }) {
-        EXPECT_EQ(stat_of(made).st_uid, PUPIL) << made;
-        EXPECT_EQ(stat_of(made).st_gid, PUPILS) << made;
-    }
-
-    // A file of the pupil's, in a group of the class, as a copy and as replaced.
-    write_file(settings, "# à moi\n[reglages]\nduration = 600\n");
-    ASSERT_EQ(::chown(settings.c_str(), PUPIL, CLASS), 0);
-    fs::permissions(settings, fs::perms(0640));
-    ASSERT_TRUE(keep_beside(settings, ".copie", refuse_link));
-    run_with_two_changes(settings);
-    EXPECT_EQ(SettingsFile(settings).load().duration, 660);
-    for (const char* name : { "mirabouche.cfg", "mirabouche.cfg.copie", "mirabouche.cfg.original" }) {
-        const struct stat st = stat_of(settings.parent_path() / name);
-        EXPECT_EQ(st.st_uid, PUPIL) << name;
-        EXPECT_EQ(st.st_gid, CLASS) << name;
-        EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
-    }
-    EXPECT_EQ(temp_files_in(settings.parent_path()), Names {});
 }
 
 // Root reads and writes anything: the owner's bits say what the person made of the file.
@@ -174,37 +138,6 @@ TEST_F(SettingsFileTest, AFileItsOwnerCannotReadIsLeftAloneAndTheChoicesLastForT
         run_with_two_changes(cfg_path());
         EXPECT_EQ(SettingsFile(cfg_path()).load().duration, 660) << std::oct << mode;
     }
-}
-
-// An ACL as the kernel keeps it: a header, then entries of tag, permission and id, in tag order.
-std::string acl_of(std::initializer_list<std::array<uint32_t, 3>> entries)
-{
-    std::string acl;
-    auto put = [&acl](uint32_t v, size_t bytes) {
-        for (size_t i = 0; i < bytes; ++i)
-            acl += char(v >> (8 * i) & 0xff);
-    };
-    put(2, 4);
-    for (const auto& [tag, perm, id] : entries) {
-        put(tag, 2);
-        put(perm, 2);
-        put(id, 4);
-    }
-    return acl;
-}
-
-constexpr uint32_t USER_OBJ = 0x01, USER = 0x02, GROUP_OBJ = 0x04, MASK = 0x10, OTHER = 0x20, ANYONE = ~0u;
-constexpr uint32_t R = 4, W = 2;
-constexpr const char* ACCESS_ACL = "system.posix_acl_access";
-
-std::optional<std::string> xattr_of(const fs::path& p, const char* name)
-{
-    std::string value(256, '\0');
-    const ssize_t size = ::getxattr(p.c_str(), name, value.data(), value.size());
-    if (size < 0)
-        return std::nullopt;
-    value.resize(size_t(size));
-    return value;
 }
 
 // A teacher's file that one pupil may write, in a group that may only read it; and one without
@@ -240,7 +173,8 @@ void crash_while_saving(const fs::path& file)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        replace_file(file, "[reglages]\n", std::nullopt, [](int, int) { return ::raise(SIGKILL); });
+        system_steps().lock = [](int, int) { return ::raise(SIGKILL); };
+        replace_file(file, "[reglages]\n", std::nullopt);
         std::_Exit(1);
     }
     int status = 0;

@@ -239,7 +239,8 @@ TEST_F(SettingsFileTest, WhereHardLinksAreRefusedTheFileIsKeptAsACopyOfItsBytesA
     const fs::path earlier = cfg_path().string() + ".illisible";
     write_file(earlier, "la copie d'avant");
 
-    ASSERT_TRUE(keep_beside(cfg_path(), ".illisible", refuse_link));
+    system_steps().link = refuse_link;
+    ASSERT_TRUE(keep_beside(cfg_path(), ".illisible"));
     const fs::path kept = cfg_path().string() + ".illisible-2";
     EXPECT_EQ(read_file(kept), broken);
     EXPECT_EQ(mode_of(kept), fs::perms(0640));

@@ -345,18 +345,6 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsKeptBesideBeforeTheFirstSaveOver
             "mirabouche.cfg", "mirabouche.cfg.illisible", "mirabouche.cfg.illisible-2", "mirabouche.cfg.original" }));
 }
 
-class Umask {
-public:
-    explicit Umask(mode_t mask)
-        : _old(::umask(mask))
-    {
-    }
-    ~Umask() { ::umask(_old); }
-
-private:
-    mode_t _old;
-};
-
 TEST_F(SettingsFileTest, SavesKeepTheFilesModeAndANewFileHasTheUsualOne)
 {
     for (unsigned mode : { 0600u, 0640u, 0664u, 0606u }) {
