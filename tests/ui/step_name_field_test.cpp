@@ -1,4 +1,5 @@
 #include "named_steps.h"
+#include "ui/art_images.h"
 #include "ui/preset_grid.h"
 
 #include <QCheckBox>
@@ -119,6 +120,43 @@ TEST(StepNameField, ARebuildOfTheRowsLeavesTheKeysInTheNameBeingTyped)
         type(s, "o");
         EXPECT_EQ(field->text().toStdString(), "Boin");
         EXPECT_EQ(s.saved(c.row_after), "Boin");
+    }
+}
+
+// Text selected in a name reads in the ink of the palette, by day and at night, on the light
+// selection of the day and the deep one of the night.
+TEST(StepNameField, SelectedTextIsInInk)
+{
+    for (bool night : { false, true }) {
+        SCOPED_TRACE(night ? "night" : "day");
+        NamedSteps s({ { "Ranger les jouets", 300, "" }, { "Bain", 300, "" } });
+        if (night)
+            s.dialog->check("night")->click();
+        const PaletteColors& pal = night ? PALETTE_NIGHT : PALETTE_DAY;
+        take_keyboard(s);
+        StepNameField* field = fields(s)[0];
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(s.shown.screen->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(field->selectedText().toStdString(), "Ranger les jouets");
+        s.shown.shot(night ? "routine-selection-night" : "routine-selection-day");
+
+        const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb selection = to_qcolor(pal.press).rgb();
+        QRect selected;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == selection)
+                    selected |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(selected.isEmpty()) << "the selection shows";
+        int ink = 0;
+        int white = 0;
+        for (int y = selected.top(); y <= selected.bottom(); ++y)
+            for (int x = selected.left(); x <= selected.right(); ++x) {
+                ink += image.pixel(x, y) == to_qcolor(pal.ink).rgb();
+                white += image.pixel(x, y) == qRgb(255, 255, 255);
+            }
+        EXPECT_GT(ink, 100) << "the letters are drawn in ink";
+        EXPECT_EQ(white, 0);
     }
 }
 
