@@ -166,7 +166,6 @@ void TimerLogic::_stop_full()
 {
     _running = false;
     _fill_up();
-    _next_wait = -1;
     _hooks.sync_controls();
 }
 
@@ -177,6 +176,9 @@ void TimerLogic::_fill_up()
     // A full timer passes half time and the last minute again.
     _halved = false;
     _warned = false;
+    // A step filled up again, as by a duration control in the wait after it, is the one to run:
+    // the next step no longer comes by itself.
+    _next_wait = -1;
 }
 
 void TimerLogic::add_minutes(int d)

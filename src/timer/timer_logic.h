@@ -128,8 +128,9 @@ private:
     // A routine runs and a step follows the current one.
     bool _has_next_step() const;
     void _stop_full();
-    // Every way back to a full timer goes through here: the time refilled, not finished, and
-    // the half-time and last-minute signals to come again.
+    // Every way back to a full timer goes through here, every duration control among them: the
+    // time refilled, not finished, the half-time and last-minute signals to come again, and no
+    // wait for a next step.
     void _fill_up();
 
     ScreenHooks& _hooks;

@@ -50,7 +50,6 @@ void TimerLogic::_enter_step(int i, bool start, const std::string& shown)
     _routine_idx = std::clamp(i, 0, int(_cfg.routine.size()) - 1);
     _total = _cfg.routine[size_t(_routine_idx)].sec;
     _fill_up();
-    _next_wait = -1;
     _last_slice = -1;
     _running = start;
     // Before anything new is rendered, so that the copy holds the outgoing picture.

@@ -48,7 +48,8 @@ QString screen_style_sheet(const PaletteColors& pal, const QString& font_family)
     // The dialog's own margins give the room inside its border.
     s += QStringLiteral(" QFrame#panel { %1 }").arg(Box { pal.panel, ink, 14, 0, 6, 0, 0, 0 }.css());
     s += QStringLiteral(" QToolTip { %1 color: %2; }").arg(Box { pal.panel, ink, 4 }.css(), css_color(ink));
-    s += QStringLiteral(" QLineEdit { %1 color: %2; selection-background-color: %3; }"
+    // Selected text stays in ink: white on the light selection would hardly read.
+    s += QStringLiteral(" QLineEdit { %1 color: %2; selection-background-color: %3; selection-color: %2; }"
                         " QLineEdit:focus { %4 }")
              .arg(Box { pal.btn, ink, 4 }.css(), css_color(ink), css_color(pal.press), Box { pal.hover, ink, 4 }.css());
     s += QStringLiteral(" QComboBox { %1 color: %2; font-size: 22px; }"

@@ -44,6 +44,26 @@ int RoutineEditor::stepped(int sec, int d)
 
 void RoutineEditor::rebuild()
 {
+    _rebuild(_typing());
+}
+
+std::optional<RoutineEditor::Typing> RoutineEditor::_typing() const
+{
+    for (size_t i = 0; i < _lines.size(); ++i) {
+        const QLineEdit* field = _lines[i].name;
+        if (!field->hasFocus())
+            continue;
+        Typing typing { i, field->text(), field->cursorPosition() };
+        typing.anchor = typing.cursor;
+        if (field->hasSelectedText())
+            typing.anchor = field->selectionStart() == typing.cursor ? field->selectionEnd() : field->selectionStart();
+        return typing;
+    }
+    return std::nullopt;
+}
+
+void RoutineEditor::_rebuild(const std::optional<Typing>& typing)
+{
     // The press that asked for the rebuild may come from a button of the old rows: they go at
     // the end of the frame, out of sight already.
     if (_rows) {
@@ -65,13 +85,30 @@ void RoutineEditor::rebuild()
             connect(add, &QPushButton::clicked, this, [this] {
                 const int n = int(steps->size()) + 1;
                 steps->push_back({ "Étape " + std::to_string(n), 300, "" });
-                rebuild();
+                _rebuild(Typing { .row = steps->size() - 1, .fresh = true });
                 emit changed();
             });
             rows->addWidget(add);
         }
     }
     _box->addWidget(_rows);
+    if (!typing || _lines.empty() || !isVisible())
+        return;
+    QLineEdit* field = _lines[std::min(typing->row, _lines.size() - 1)].name;
+    // Shown now, not at the end of the frame, so that it can take the keyboard at once.
+    _rows->show();
+    field->setFocus(Qt::OtherFocusReason);
+    if (typing->fresh) {
+        field->selectAll();
+    } else if (field->text() != typing->text) {
+        // Another step's name, after a deletion.
+        field->end(false);
+    } else if (typing->anchor == typing->cursor) {
+        field->setCursorPosition(typing->cursor);
+    } else {
+        // A negative length selects backwards, the cursor at its start as it was.
+        field->setSelection(typing->anchor, typing->cursor - typing->anchor);
+    }
 }
 
 QWidget* RoutineEditor::_make_row(size_t i)
@@ -133,8 +170,13 @@ QWidget* RoutineEditor::_make_row(size_t i)
     connect(remove, &QPushButton::clicked, this, [this, i] {
         if (i >= steps->size() || steps->size() <= 1)
             return;
+        // A name being typed in below the deleted one moves up with its step; one typed in the
+        // deleted row leaves the keyboard to the step that takes its place.
+        std::optional<Typing> typing = _typing();
+        if (typing && typing->row > i)
+            --typing->row;
         steps->erase(steps->begin() + std::ptrdiff_t(i));
-        rebuild();
+        _rebuild(typing);
         emit step_removed(int(i));
     });
     line.remove = remove;
@@ -146,7 +188,8 @@ QWidget* RoutineEditor::_make_row(size_t i)
 void RoutineEditor::_place(const Row& row)
 {
     QGridLayout* g = row.grid;
-    for (QWidget* w : { row.number, row.name, row.shorter, row.duration, row.longer, row.theme, row.remove })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             row.number, row.name, row.shorter, row.duration, row.longer, row.theme, row.remove })
         g->removeWidget(w);
     for (int c = 0; c < 7; ++c)
         g->setColumnStretch(c, 0);

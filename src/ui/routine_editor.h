@@ -3,14 +3,17 @@
 #include "timer/cfg.h"
 
 #include <QIcon>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -30,7 +33,9 @@ public:
     // The icon of "minus", "plus" and "close"; without it the small buttons have none.
     std::function<QIcon(std::string_view)> make_icon;
 
-    // Builds every row anew from steps, the theme catalogue and make_icon.
+    // Builds every row anew from steps, the theme catalogue and make_icon. A name being typed in
+    // keeps the keyboard, in the new field of its row, with its cursor and selection: the keys
+    // would otherwise go on to the timer behind the dialog.
     void rebuild();
 
     // What one shorter (d = -1) or longer (+1) press makes of sec: it snaps down to an entry of
@@ -55,13 +60,26 @@ private:
     struct Row {
         QGridLayout* grid;
         QWidget* number = nullptr;
-        QWidget* name = nullptr;
+        QLineEdit* name = nullptr;
         QWidget* shorter = nullptr;
         QWidget* duration = nullptr;
         QWidget* longer = nullptr;
         QWidget* theme = nullptr;
         QWidget* remove = nullptr;
     };
+    // A name being typed in: its row, and where its cursor and selection stood in its text. A
+    // fresh one is the name made up for a new step, selected whole to be typed over.
+    struct Typing {
+        size_t row = 0;
+        QString text {};
+        int cursor = 0;
+        int anchor = 0;
+        bool fresh = false;
+    };
+    // The name that has the keyboard focus, if one has.
+    std::optional<Typing> _typing() const;
+    // rebuild, the keyboard then in the name field of the row that `typing` names.
+    void _rebuild(const std::optional<Typing>& typing);
     void _place(const Row& row);
     QWidget* _make_row(size_t i);
     QPushButton* _small_button(std::string_view icon, const QString& tip);

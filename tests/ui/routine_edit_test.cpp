@@ -1,4 +1,5 @@
 #include "screen_fixture.h"
+#include "ui/preset_grid.h"
 #include "ui/routine_editor.h"
 #include "ui/settings_dialog.h"
 
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -92,6 +95,148 @@ TEST(RoutineEdit, ADeletedRowLeavesTheRunningStepItsChipAndPictureAndTheMinuteBu
         s.run(0.05);
         EXPECT_EQ(saved_steps(s), c.after_one_more);
         EXPECT_EQ(current_chip(s), c.chip);
+    }
+}
+
+// Frames of a second at most for that many seconds, with the events of each.
+void advance(ShownScreen& s, double seconds)
+{
+    for (double t = 0; t < seconds - 1e-9; t += 1) {
+        s.screen->frame(std::min(1.0, seconds - t));
+        QCoreApplication::processEvents();
+    }
+}
+
+// A run of that many seconds to its end; the last frame is short, as frames are, so that it does
+// not eat into the wait that follows.
+void run_out(ShownScreen& s, double seconds)
+{
+    advance(s, seconds - 0.25);
+    advance(s, 0.25);
+}
+
+// A point at a fraction of a turn from 12 o'clock, counter-clockwise, around the picture.
+QPoint on_dial(PixelView* view, double turn, double radius = 120)
+{
+    QPointF c = QRectF(view->draw_rect_for()).center();
+    return QPointF(c.x() - std::sin(2 * PI * turn) * radius, c.y() - std::cos(2 * PI * turn) * radius).toPoint();
+}
+
+void wheel(PixelView* view, int delta)
+{
+    QWheelEvent e(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, delta), Qt::NoButton, {},
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &e);
+}
+
+// A duration control of the screen, what it does, and the step's duration after it (from 120 s).
+struct DurationControl {
+    const char* id;
+    std::function<void(ShownScreen&)> use;
+    double sec;
+};
+
+const DurationControl DURATION_CONTROLS[] = {
+    { "PlusButton",
+        [](ShownScreen& s) {
+            QTest::mouseClick(button_with_tip(s.screen.get(), "Une minute de plus"), Qt::LeftButton);
+        },
+        180 },
+    { "MinusButton",
+        [](ShownScreen& s) {
+            QTest::mouseClick(button_with_tip(s.screen.get(), "Une minute de moins"), Qt::LeftButton);
+        },
+        60 },
+    { "UpKey", [](ShownScreen& s) { s.key(Qt::Key_Up); }, 180 },
+    { "DownKey", [](ShownScreen& s) { s.key(Qt::Key_Down); }, 60 },
+    { "WheelUp", [](ShownScreen& s) { wheel(s.view(), 120); }, 180 },
+    { "WheelDown", [](ShownScreen& s) { wheel(s.view(), -120); }, 60 },
+    { "DialDragToNineOClock",
+        [](ShownScreen& s) {
+            PixelView* view = s.view();
+            QTest::mousePress(view, Qt::LeftButton, {}, on_dial(view, 0.25));
+            QTest::mouseMove(view, on_dial(view, 0.25, 100));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, on_dial(view, 0.25, 100));
+        },
+        900 },
+    { "DialogDuration",
+        [](ShownScreen& s) {
+            auto* dialog = s.screen->findChild<SettingsDialog*>();
+            QTest::mouseClick(s.find<QPushButton>("settings_btn"), Qt::LeftButton);
+            ASSERT_TRUE(wait_until([&] { return dialog->panel()->isVisible(); }));
+            dialog->modal_tab("timer", false);
+            QAbstractButton* preset = dialog->presets()->button(600);
+            dialog->scroll()->ensureWidgetVisible(preset);
+            QTest::mouseClick(preset, Qt::LeftButton);
+            s.key(Qt::Key_Escape);
+            ASSERT_TRUE(wait_until([&] { return !dialog->shown(); }));
+        },
+        600 },
+};
+
+class DurationInTheWait : public testing::TestWithParam<size_t> { };
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, DurationInTheWait, testing::Range(size_t(0), std::size(DURATION_CONTROLS)),
+    [](const testing::TestParamInfo<size_t>& info) { return DURATION_CONTROLS[info.param].id; });
+
+// A child waits for the next step after the first has ended; the teacher gives the first step
+// another duration with one of the screen's controls, and then leaves it, starts it, or starts
+// and pauses it. The step is the one to do: it stays, ready, until it is started, then runs its
+// whole new time; no next step comes by itself meanwhile.
+TEST_P(DurationInTheWait, KeepsTheStepThatEndedForItsWholeNewTime)
+{
+    const DurationControl& control = DURATION_CONTROLS[GetParam()];
+    enum class Then { LeftReady, Started, StartedAndPaused };
+    Cfg cfg;
+    cfg.routine_on = true;
+    cfg.routine = { { "A", 120, "mouse" }, { "B", 240, "classic" } };
+    for (Then then : { Then::LeftReady, Then::Started, Then::StartedAndPaused }) {
+        const char* thens[] = { "left ready", "started", "started and paused" };
+        SCOPED_TRACE(thens[int(then)]);
+        ShownScreen s({ 1280, 800 }, cfg);
+        TimerLogic& logic = s.logic();
+        s.key(Qt::Key_Space);
+        run_out(s, 120);
+        ASSERT_TRUE(logic.finished());
+        ASSERT_EQ(logic.banner_text(), "Bravo ! Ensuite : B (5)");
+        advance(s, 2);
+
+        control.use(s);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(logic.finished()) << "the wait is over";
+        EXPECT_FALSE(logic.running());
+        EXPECT_EQ(current_chip(s), "A");
+        EXPECT_EQ(logic.total(), control.sec);
+        EXPECT_EQ(logic.remaining(), control.sec);
+        EXPECT_EQ(saved_steps(s), "A " + std::to_string(int(control.sec)) + ", B 240");
+
+        if (then == Then::LeftReady) {
+            advance(s, 2 * TimerLogic::NEXT_WAIT);
+            EXPECT_FALSE(logic.running()) << "no step started by itself";
+            EXPECT_EQ(current_chip(s), "A");
+            EXPECT_EQ(logic.remaining(), control.sec);
+            continue;
+        }
+        s.key(Qt::Key_Space);
+        if (then == Then::StartedAndPaused) {
+            advance(s, 3);
+            s.key(Qt::Key_Space);
+            advance(s, 2 * TimerLogic::NEXT_WAIT);
+            EXPECT_FALSE(logic.running()) << "no step started by itself";
+            EXPECT_EQ(current_chip(s), "A");
+            EXPECT_EQ(logic.remaining(), control.sec - 3);
+            continue;
+        }
+        advance(s, control.sec - 0.5);
+        EXPECT_TRUE(logic.running()) << "its whole new time";
+        EXPECT_EQ(current_chip(s), "A");
+        EXPECT_NEAR(logic.remaining(), 0.5, 1e-6);
+        run_out(s, 0.5);
+        EXPECT_TRUE(logic.finished()) << "to its end";
+        EXPECT_EQ(logic.banner_text(), "Bravo ! Ensuite : B (5)");
+        advance(s, TimerLogic::NEXT_WAIT);
+        EXPECT_EQ(current_chip(s), "B") << "then the next step comes, as after any step";
+        EXPECT_TRUE(logic.running());
     }
 }
 
