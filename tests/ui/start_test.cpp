@@ -89,15 +89,18 @@ void give_all_to(const fs::path& top, uid_t owner)
         ASSERT_EQ(::lchown(entry.path().c_str(), owner, owner), 0) << entry.path();
 }
 
-// Root, whose folders the test may give to another uid; the reason to skip otherwise.
-std::string why_not_as_root()
-{
-    if (::geteuid() != 0)
-        return "the pupil's home is made for another uid, which needs root";
-    if (::getpwuid(PUPIL))
-        return "uid 54321 has a name on this machine";
-    return {};
-}
+// Run as root, the test may give folders to another uid; else it says why it cannot.
+class StartAsRoot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qt_app();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the pupil's folders are made for another uid, which needs root";
+        if (::getpwuid(PUPIL))
+            GTEST_SKIP() << "uid 54321 has a name on this machine";
+    }
+};
 
 void expect_refused(AppRun& run, const std::string& line)
 {
@@ -110,11 +113,8 @@ void expect_refused(AppRun& run, const std::string& line)
 
 // A pupil's home laid as a trap for root, and a root-only file (a stand-in for /etc/shadow)
 // beside a folder only root may write in.
-TEST(StartAsRoot, InAPupilsHomeNothingIsReadLoadedOrWritten)
+TEST_F(StartAsRoot, InAPupilsHomeNothingIsReadLoadedOrWritten)
 {
-    qt_app();
-    if (const std::string why = why_not_as_root(); !why.empty())
-        GTEST_SKIP() << why;
     struct Case {
         const char* what;
         std::function<void(const fs::path& home, const fs::path& roots)> lay;
@@ -180,11 +180,8 @@ TEST(StartAsRoot, InAPupilsHomeNothingIsReadLoadedOrWritten)
 }
 
 // Root's own home, with one of the user's folders set to, or through, a stranger's.
-TEST(StartAsRoot, AStrangersDataConfigurationCacheOrRuntimeFolderIsRefused)
+TEST_F(StartAsRoot, AStrangersDataConfigurationCacheOrRuntimeFolderIsRefused)
 {
-    qt_app();
-    if (const std::string why = why_not_as_root(); !why.empty())
-        GTEST_SKIP() << why;
     struct Case {
         const char* variable;
         const char* under;
@@ -214,11 +211,8 @@ TEST(StartAsRoot, AStrangersDataConfigurationCacheOrRuntimeFolderIsRefused)
     }
 }
 
-TEST(StartAsRoot, TheOwnerIsNamedWhereTheyHaveAName)
+TEST_F(StartAsRoot, TheOwnerIsNamedWhereTheyHaveAName)
 {
-    qt_app();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "a folder is given to another uid, which needs root";
     const passwd* nobody = ::getpwnam("nobody");
     if (!nobody)
         GTEST_SKIP() << "no user nobody on this machine";
@@ -231,11 +225,8 @@ TEST(StartAsRoot, TheOwnerIsNamedWhereTheyHaveAName)
         "nobody) : il faut lancer Mirabouche sous son compte, avec « sudo -u nobody mirabouche ».\n");
 }
 
-TEST(StartAsRoot, InItsOwnHomeRootStartsAsEver)
+TEST_F(StartAsRoot, InItsOwnHomeRootStartsAsEver)
 {
-    qt_app();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "not run as root";
     TempFolder runtime;
     ::chmod(runtime.path.c_str(), 0700);
     AppRun run({ { "QT_QPA_PLATFORM", "offscreen" }, { "XDG_RUNTIME_DIR", text_of(runtime.path) } });
