@@ -1,8 +1,7 @@
+#include "app_run.h"
 #include "qt_app.h"
-#include "timer/timer_fixture.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -10,32 +9,6 @@ namespace {
 
 const QString NO_DISPLAY = QString::fromUtf8("Mirabouche n'a trouvé aucun écran où s'ouvrir : il lui faut une "
                                              "session graphique (DISPLAY ou WAYLAND_DISPLAY).\n");
-
-using Variables = std::vector<std::pair<QString, QString>>;
-
-// The app itself, started with a home of its own and only the window system's variables given.
-struct AppRun {
-    explicit AppRun(const Variables& window_system)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-            { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "XDG_DATA_HOME" })
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("HOME"), QString::fromStdString(home.path.string()));
-        for (const auto& [name, value] : window_system)
-            env.insert(name, value);
-        app.setProcessEnvironment(env);
-        app.start(QStringLiteral(MIRABOUCHE_APP), {});
-    }
-    ~AppRun()
-    {
-        app.kill();
-        app.waitForFinished();
-    }
-
-    TempFolder home;
-    QProcess app;
-};
 
 TEST(NoDisplay, AStartWithoutADisplaySaysSoInOneFrenchLineAndExitsWithOne)
 {
@@ -46,6 +19,7 @@ TEST(NoDisplay, AStartWithoutADisplaySaysSoInOneFrenchLineAndExitsWithOne)
         { { "QT_QPA_PLATFORM", "xcb" } },
         { { "WAYLAND_DISPLAY", "wayland-999" }, { "XDG_SESSION_TYPE", "wayland" } },
         { { "WAYLAND_DISPLAY", "wayland-999" }, { "DISPLAY", ":999" } },
+        { { "QT_QPA_PLATFORM", "wayland" }, { "WAYLAND_DISPLAY", "wayland-999" } },
     };
     for (const auto& window_system : cases) {
         std::string what;
@@ -60,13 +34,6 @@ TEST(NoDisplay, AStartWithoutADisplaySaysSoInOneFrenchLineAndExitsWithOne)
         EXPECT_EQ(run.app.readAllStandardOutput(), QByteArray());
         EXPECT_TRUE(std::filesystem::is_empty(run.home.path)) << "nothing written in the home";
     }
-}
-
-// Started where it can open a window, the app runs until it is stopped.
-void expect_running(AppRun& run)
-{
-    ASSERT_TRUE(run.app.waitForStarted());
-    EXPECT_FALSE(run.app.waitForFinished(3000)) << run.app.readAllStandardError().toStdString();
 }
 
 TEST(NoDisplay, TheOffscreenPlatformNeedsNone)
