@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/timer_art.h"
+#include "storage/temp_files.h"
 #include "timer/screen_hooks.h"
 #include "timer/timer_logic.h"
 
@@ -129,34 +130,6 @@ inline void expect_same_sounds(const Heard& shown, const Heard& hidden, double t
             EXPECT_NEAR(found->second[i], times[i], tolerance) << sound << " " << i;
     }
     EXPECT_EQ(hidden.size(), shown.size());
-}
-
-// A settings folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mirabouche-test-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-inline std::optional<std::string> read_file(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const std::filesystem::path& p, std::string_view text)
-{
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
 }
 
 // A started timer screen on a settings file of its own, with the test catalogue.

@@ -1,7 +1,8 @@
 // Whose folders a path goes through, on real folders and links owned by real uids.
 #include "storage/home_owner.h"
-#include "timer_fixture.h"
+#include "storage/temp_files.h"
 
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
