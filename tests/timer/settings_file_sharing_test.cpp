@@ -51,6 +51,9 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "needs root, to be a teacher and a pupil";
         fs::permissions(folder.path, fs::perms(0755));
+        // A folder above may be closed to others (a system unpacked with its root at 0700).
+        if (!as_user(PUPIL, PUPILS, [&] { return ::access(folder.path.c_str(), X_OK) == 0; }))
+            GTEST_SKIP() << "another user cannot reach " << folder.path << " on this system";
         write_file(folder.path / "essai", "");
         if (::setxattr((folder.path / "essai").c_str(), ACCESS_ACL, SHARED.data(), SHARED.size(), 0) != 0)
             GTEST_SKIP() << "no ACLs on " << folder.path << ": " << std::strerror(errno);
