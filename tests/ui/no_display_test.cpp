@@ -1,4 +1,5 @@
 #include "qt_app.h"
+#include "server_process.h"
 #include "timer/timer_fixture.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ TEST(NoDisplay, AWaylandCompositorIsADisplay)
     TempFolder runtime;
     std::filesystem::permissions(runtime.path, std::filesystem::perms::owner_all);
     const QString folder = QString::fromStdString(runtime.path.string());
-    QProcess compositor;
+    ServerProcess compositor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     compositor.setProcessEnvironment(env);
@@ -99,8 +100,8 @@ TEST(NoDisplay, AWaylandCompositorIsADisplay)
         AppRun run(Variables { { "XDG_RUNTIME_DIR", folder }, { "WAYLAND_DISPLAY", "mirabouche-test" } });
         expect_running(run);
     }
-    compositor.kill();
-    compositor.waitForFinished();
+    compositor.end();
+    EXPECT_FALSE(QFile::exists(folder + "/mirabouche-test")) << "weston left its socket behind";
 }
 
 }
