@@ -9,6 +9,7 @@
 #include "ui/frame_fit.h"
 #include "ui/settings_dialog.h"
 #include "ui/window_manager.h"
+#include "x_client.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,10 +28,8 @@
 #include <QStyleOptionComboBox>
 #include <QWindow>
 #include <algorithm>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -453,15 +452,6 @@ std::string run_on_desk(const Desk& desk, bool managed)
     return run_on_server(xvfb(desk.pixels), desk_name(desk), desk.scale, managed);
 }
 
-xcb_atom_t atom_of(xcb_connection_t* x, const char* name)
-{
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(x, xcb_intern_atom(x, false, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
 // Where the window stands, framed, in the free area of its screen.
 std::string placed(QWidget* window)
 {
@@ -567,16 +557,24 @@ void expect_shown_at(QWidget* window, QRect where, const std::string& when)
     EXPECT_TRUE(whole.copy(where) == own) << when << ": the screen does not show the window there";
 }
 
+// Where a person put the window, on a screen without a window manager.
+const QRect WINDOWED(60, 24, 800, 640);
+
+void put_windowed(QWidget* window, const std::string& desk)
+{
+    ASSERT_FALSE(window_manager_runs()) << desk;
+    window->setGeometry(WINDOWED);
+    expect_shown_at(window, WINDOWED, "windowed");
+}
+
 // No window manager answers the ask for full screen: the window takes the screen itself, and
 // gives back its size and place; the dialog's check says which it is.
 void check_full_screen(const std::string& desk, bool)
 {
     ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
     QWidget* window = s.screen.get();
-    ASSERT_FALSE(window_manager_runs()) << desk;
-    const QRect windowed(60, 24, 800, 640);
-    window->setGeometry(windowed);
-    expect_shown_at(window, windowed, "windowed");
+    put_windowed(window, desk);
+    const QRect windowed = WINDOWED;
     auto* dialog = s.screen->findChild<SettingsDialog*>();
     QCheckBox* check = dialog->check("fullscreen");
     const QRect screen = window->screen()->geometry();
@@ -664,10 +662,8 @@ void check_full_screen_then_late_window_manager(const std::string& desk, bool)
 {
     ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
     QWidget* window = s.screen.get();
-    ASSERT_FALSE(window_manager_runs()) << desk;
-    const QRect windowed(60, 40, 800, 640);
-    window->setGeometry(windowed);
-    expect_shown_at(window, windowed, "windowed");
+    put_windowed(window, desk);
+    const QRect windowed = WINDOWED;
     s.key(Qt::Key_F11);
     expect_shown_at(window, window->screen()->geometry(), "after F11");
     TempFolder home;
@@ -686,8 +682,8 @@ void check_full_screen_then_late_window_manager(const std::string& desk, bool)
     ASSERT_TRUE(QTest::qWaitFor(managed, 20000)) << desk << ": openbox did not take the window";
     // And holds it full screen, as the window's state says where a manager runs.
     const auto held_full_screen = [&] {
-        const xcb_atom_t state = atom_of(x, "_NET_WM_STATE");
-        const xcb_atom_t full = atom_of(x, "_NET_WM_STATE_FULLSCREEN");
+        const xcb_atom_t state = x11_atom(x, "_NET_WM_STATE");
+        const xcb_atom_t full = x11_atom(x, "_NET_WM_STATE_FULLSCREEN");
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             x, xcb_get_property(x, false, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM, 0, 32), nullptr);
         bool held = false;
@@ -931,18 +927,13 @@ TEST(WindowSizes, TheWindowComesOntoTheScreenLeftWhenItsOwnIsUnpluggedUnderAWind
 class DesktopSettings {
 public:
     explicit DesktopSettings(int dpi)
-        : m_x(xcb_connect(nullptr, nullptr))
-        , m_window(xcb_generate_id(m_x))
+        : m_window(m_desktop.new_window())
+        , m_settings(m_desktop.atom("_XSETTINGS_SETTINGS"))
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
-        xcb_create_window(m_x, XCB_COPY_FROM_PARENT, m_window, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-            XCB_COPY_FROM_PARENT, 0, nullptr);
-        m_settings = atom_of(m_x, "_XSETTINGS_SETTINGS");
         set_dpi(dpi);
-        xcb_set_selection_owner(m_x, m_window, atom_of(m_x, "_XSETTINGS_S0"), XCB_CURRENT_TIME);
-        sync();
+        xcb_set_selection_owner(m_desktop.x, m_window, m_desktop.atom("_XSETTINGS_S0"), XCB_CURRENT_TIME);
+        m_desktop.sync();
     }
-    ~DesktopSettings() { xcb_disconnect(m_x); }
 
     // As a desktop's text size setting does it.
     void set_dpi(int dpi)
@@ -963,17 +954,13 @@ public:
         data.append((4 - name.size() % 4) % 4, '\0');
         card(m_serial, 4); // changed at this serial
         card(uint32_t(dpi * 1024), 4);
-        xcb_change_property(
-            m_x, XCB_PROP_MODE_REPLACE, m_window, m_settings, m_settings, 8, uint32_t(data.size()), data.data());
-        sync();
+        m_desktop.set(m_window, m_settings, m_settings, 8, uint32_t(data.size()), data.data());
     }
 
 private:
-    void sync() { std::free(xcb_get_input_focus_reply(m_x, xcb_get_input_focus(m_x), nullptr)); }
-
-    xcb_connection_t* m_x;
+    XClient m_desktop;
     xcb_window_t m_window;
-    xcb_atom_t m_settings = XCB_ATOM_NONE;
+    xcb_atom_t m_settings;
     uint32_t m_serial = 0;
 };
 
