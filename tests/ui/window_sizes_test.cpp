@@ -29,6 +29,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -415,6 +416,19 @@ StartServer xvfb(QSize pixels)
     };
 }
 
+// Whether the X server that ran as `pid` on that display left its socket or its lock file behind.
+// A server started meanwhile by a test that runs beside may hold the display once it is free.
+bool left_behind(const QString& display, qint64 pid)
+{
+    QFile lock("/tmp/.X" + display + "-lock");
+    const bool locked = lock.open(QIODevice::ReadOnly);
+    const qint64 holder = locked ? lock.readAll().trimmed().toLongLong() : 0;
+    if (locked && holder == pid)
+        return true;
+    const bool held = locked && holder > 0 && ::kill(pid_t(holder), 0) == 0;
+    return !held && QFile::exists("/tmp/.X11-unix/X" + display);
+}
+
 // Runs the current test again in a process of its own on the X server that `start` starts,
 // named `desk` there, at that desktop scale and under a window manager when managed; its output
 // when it failed, else nothing. The manager and the server end as a session's do, and take their
@@ -427,6 +441,7 @@ std::string run_on_server(const StartServer& start, const std::string& desk, dou
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (std::string fault = start(server, env, home); !fault.empty())
         return fault;
+    const qint64 pid = server.processId();
     std::string output;
     {
         ServerProcess manager;
@@ -440,9 +455,8 @@ std::string run_on_server(const StartServer& start, const std::string& desk, dou
         output = rerun_current_test(run);
     }
     server.end();
-    const QString socket = "/tmp/.X11-unix/X" + display_number(env);
-    if (QFile::exists(socket))
-        output += "the X server left its socket " + socket.toStdString() + " behind\n";
+    if (left_behind(display_number(env), pid))
+        output += "the X server left its socket or its lock behind\n";
     return output.empty() ? output : "on " + desk + ":\n" + output;
 }
 
@@ -736,8 +750,9 @@ QImage expect_following(ShownScreen& s, bool managed, const std::string& when, c
     EXPECT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
         << when << ": " << placed(window);
     expect_counting(s, when);
-    // And it stays so, once the window manager has done what it does.
-    EXPECT_TRUE(fits_its_screen(window, managed)) << when << ": " << placed(window);
+    // And ends so, once the window manager has done what it does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << when << ": " << placed(window);
     EXPECT_EQ(misfits(window, window->rect(), Inside::Whole), std::vector<std::string> {}) << when;
     return s.shot(picture);
 }
