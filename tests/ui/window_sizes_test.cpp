@@ -417,7 +417,7 @@ StartServer xvfb(QSize pixels)
 }
 
 // Whether the X server that ran as `pid` on that display left its socket or its lock file behind.
-// A server started meanwhile by a test that runs beside may hold the display once it is free.
+// A server started meanwhile by a test that runs beside may take the display once it is free.
 bool left_behind(const QString& display, qint64 pid)
 {
     QFile lock("/tmp/.X" + display + "-lock");
@@ -455,7 +455,8 @@ std::string run_on_server(const StartServer& start, const std::string& desk, dou
         output = rerun_current_test(run);
     }
     server.end();
-    if (left_behind(display_number(env), pid))
+    // A server that comes after makes its socket a moment before its lock.
+    if (!QTest::qWaitFor([&] { return !left_behind(display_number(env), pid); }, 10000))
         output += "the X server left its socket or its lock behind\n";
     return output.empty() ? output : "on " + desk + ":\n" + output;
 }
