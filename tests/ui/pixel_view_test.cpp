@@ -269,6 +269,6 @@ TEST(PixelView, TheTelePictureAfterAMonthIsTheFirstDays)
         ShownView first(300, 300, "tele", false);
         // The same point of the flicker, whose period is 2π/50 s.
         first.view->step(std::fmod(MONTH + into, 2 * M_PI / 50));
-        EXPECT_TRUE(month.grab() == first.grab()) << into << " s into the month's last second";
+        EXPECT_TRUE(month.grab() == first.grab()) << into << " s past a month";
     }
 }
