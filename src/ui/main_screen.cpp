@@ -5,6 +5,7 @@
 #include "ui/art_images.h"
 #include "ui/box_styles.h"
 #include "ui/check_style.h"
+#include "ui/frame_fit.h"
 #include "ui/panel_builders.h"
 #include "ui/pixel_view.h"
 #include "ui/routine_editor.h"
@@ -16,7 +17,6 @@
 #include "ui/style_picker.h"
 #include "ui/theme_picker.h"
 #include "ui/timer_keys.h"
-#include "ui/window_manager.h"
 #include "version.h"
 
 #include <QApplication>
@@ -75,6 +75,7 @@ MainScreen::MainScreen(SettingsFile file, FrameLoop loop, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // The pattern covers every pixel: nothing needs filling before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_follow = new ScreenFollow(this);
     _build_ui();
     m_logic.start();
     _on_resized();
@@ -548,19 +549,7 @@ void MainScreen::_on_resized()
 
 void MainScreen::_set_fullscreen(bool on)
 {
-    if (on == isFullScreen())
-        return;
-    // Without a window manager nobody answers the ask: the window takes the screen, and gives it
-    // back, itself.
-    const bool by_itself = !window_manager_runs();
-    const QRect windowed = normalGeometry();
-    if (on)
-        showFullScreen();
-    else
-        showNormal();
-    // Through the window: the widget's own setGeometry would take it out of full screen.
-    if (by_itself)
-        windowHandle()->setGeometry(on ? screen()->geometry() : windowed);
+    m_follow->set_full_screen(on);
 }
 
 void MainScreen::keyPressEvent(QKeyEvent* e)

@@ -21,6 +21,7 @@ class BoxButton;
 class KeptLabel;
 class PixelView;
 class QPushButton;
+class ScreenFollow;
 class SettingsDialog;
 class ShadowText;
 class SidePanel;
@@ -117,6 +118,7 @@ private:
     QWidget* m_btn_row = nullptr;
     BoxButton* m_play_btn = nullptr;
     KeptLabel* m_version = nullptr;
+    ScreenFollow* m_follow = nullptr;
     Banner* m_banner = nullptr;
     struct IconButton {
         BoxButton* button;

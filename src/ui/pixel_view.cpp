@@ -210,9 +210,13 @@ void PixelView::step(double delta)
             m_old = QImage();
         update();
     }
+    // Handed to the program as a float, a clock of days would have lost the steps of the
+    // flicker: kept within one of its periods, it keeps them for as long as the view lives.
     m_clock += delta;
-    if (_flickers())
+    if (_flickers()) {
+        m_clock = std::fmod(m_clock, StylePrograms::time_period(m_style));
         m_material->time = float(m_clock);
+    }
 }
 
 QRectF PixelView::crop_region() const
@@ -312,7 +316,7 @@ void PixelView::update_picture(bool fresh)
 
 bool PixelView::_flickers() const
 {
-    return m_style == "tele" && m_material;
+    return m_material && StylePrograms::time_period(m_style) > 0;
 }
 
 void PixelView::paintEvent(QPaintEvent* e)

@@ -81,7 +81,7 @@ private:
     // The view's pixels, within r, that show the texels in texels or read them.
     QRegion _view_region_of(const QRegion& texels, const QRect& r) const;
     QRectF crop_region() const;
-    // "tele" flickers by the frames' clock.
+    // A style whose program reads the frames' clock, as "tele" flickers by it.
     bool _flickers() const;
 
     PictureTexture* m_tex = nullptr;
@@ -96,7 +96,7 @@ private:
 
     QImage m_old;
     double m_fade = 0;
-    double m_clock = 0; // the frames' seconds, for the flicker of "tele"
+    double m_clock = 0; // the frames' seconds, within one period of the style's program
     double m_pop = 0;
     bool m_down = false;
     bool m_dragging = false;

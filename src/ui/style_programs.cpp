@@ -1,5 +1,6 @@
 #include "ui/style_programs.h"
 
+#include "art/numeric.h"
 #include "timer/styles.h"
 
 #include <QFile>
@@ -76,6 +77,12 @@ int StylePrograms::reach(std::string_view style)
         { "console", 1 },
     };
     return number_of(REACH, style, 1 << 16);
+}
+
+double StylePrograms::time_period(std::string_view style)
+{
+    // "tele" flickers by sin(50 time) (tele.glsl).
+    return style == "tele" ? TAU / 50 : 0;
 }
 
 bool StylePrograms::has_field(std::string_view style)

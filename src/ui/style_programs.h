@@ -58,6 +58,9 @@ public:
     // change of some texels is drawn again that far around them; the whole picture for "tele",
     // which bends it.
     static int reach(std::string_view style);
+    // The seconds after which the style's program, which reads `time`, draws the same again; 0
+    // for the styles that do not read it.
+    static double time_period(std::string_view style);
     // Whether the style works out part of its look from the screen position alone, in a field
     // that is drawn once per view size.
     static bool has_field(std::string_view style);

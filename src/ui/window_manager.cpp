@@ -3,18 +3,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* x, const char* name)
-{
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(x, xcb_intern_atom(x, true, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
 
 // The window that a window property names, or none (the window gone, the property missing).
 xcb_window_t window_in(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property)
@@ -30,6 +20,15 @@ xcb_window_t window_in(xcb_connection_t* x, xcb_window_t window, xcb_atom_t prop
 
 } // namespace
 
+xcb_atom_t x11_atom(xcb_connection_t* x, const char* name, bool make)
+{
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(x, xcb_intern_atom(x, !make, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
 bool window_manager_runs()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -39,7 +38,7 @@ bool window_manager_runs()
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     // A manager names a window of its own on the root window, which names itself too; a manager
     // that ended leaves the root's mark behind, naming a window that is gone.
-    const xcb_atom_t check = atom(x, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = x11_atom(x, "_NET_SUPPORTING_WM_CHECK");
     if (check == XCB_ATOM_NONE)
         return false;
     const xcb_window_t own = window_in(x, root, check);

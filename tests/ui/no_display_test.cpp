@@ -1,5 +1,6 @@
 #include "app_run.h"
 #include "qt_app.h"
+#include "server_process.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -52,7 +53,7 @@ TEST(NoDisplay, AWaylandCompositorIsADisplay)
     TempFolder runtime;
     std::filesystem::permissions(runtime.path, std::filesystem::perms::owner_all);
     const QString folder = QString::fromStdString(runtime.path.string());
-    QProcess compositor;
+    ServerProcess compositor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     compositor.setProcessEnvironment(env);
@@ -66,8 +67,8 @@ TEST(NoDisplay, AWaylandCompositorIsADisplay)
         AppRun run(Variables { { "XDG_RUNTIME_DIR", folder }, { "WAYLAND_DISPLAY", "mirabouche-test" } });
         expect_running(run);
     }
-    compositor.kill();
-    compositor.waitForFinished();
+    compositor.end();
+    EXPECT_FALSE(QFile::exists(folder + "/mirabouche-test")) << "weston left its socket behind";
 }
 
 }

@@ -1,6 +1,7 @@
 #include "view_fixture.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,5 +218,57 @@ TEST(PixelView, ANewPictureDrawnAgainAroundWhatChangedShowsAsAWholeDrawingOfIt)
         whole.tex.set_image(after);
         whole.view->update_picture(true);
         EXPECT_EQ(changed.grab(), whole.grab());
+    }
+}
+
+// The flicker of "tele" as its program works it out from the `time` it is handed, in floats as
+// the driver does; and as it should be at that clock, worked out in doubles.
+float flicker_of(float time)
+{
+    return 0.97f + 0.03f * std::sin(50.0f * time);
+}
+
+double flicker_at(double clock)
+{
+    return 0.97 + 0.03 * std::sin(50.0 * clock);
+}
+
+// Left open for a month, the screen's view and a style picker's preview flicker as on the first
+// day, frame by frame: at an hour the float of the clock itself is already a quarter of a
+// millisecond apart, at a month a quarter of a second.
+TEST(PixelView, TheTeleFlickerStaysTrueAfterAnHourADayAWeekAndAMonth)
+{
+    const double HOUR = 3600;
+    const double DAY = 24 * HOUR;
+    for (const double crop : { 1.0, 0.5 })
+        for (const double shown : { HOUR, DAY, 7 * DAY, 30 * DAY }) {
+            ShownView v(300, 300, "tele", false);
+            v.view->set_crop(crop);
+            // Started a little past the whole hour, then two periods of frames.
+            double clock = shown + 0.0123;
+            v.view->step(clock);
+            for (int frame = 0; frame < 16; ++frame) {
+                ASSERT_NE(v.view->material(), nullptr);
+                const float time = v.view->material()->time;
+                EXPECT_NEAR(flicker_of(time), flicker_at(clock), 1e-5)
+                    << "after " << clock << " s, at frame " << frame << " of the view cropped to " << crop;
+                v.view->step(1.0 / 60);
+                clock += 1.0 / 60;
+            }
+        }
+}
+
+// What the driver draws after a month is what it drew at the same point of the flicker on the
+// first day.
+TEST(PixelView, TheTelePictureAfterAMonthIsTheFirstDays)
+{
+    const double MONTH = 30 * 24 * 3600.0;
+    for (const double into : { 0.0123, 0.05, 0.09 }) {
+        ShownView month(300, 300, "tele", false);
+        month.view->step(MONTH + into);
+        ShownView first(300, 300, "tele", false);
+        // The same point of the flicker, whose period is 2π/50 s.
+        first.view->step(std::fmod(MONTH + into, 2 * M_PI / 50));
+        EXPECT_TRUE(month.grab() == first.grab()) << into << " s past a month";
     }
 }

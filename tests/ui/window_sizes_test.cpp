@@ -4,10 +4,12 @@
 // theme menu too narrow for its name shows it cut with "…", and the open list shows every theme
 // whole. Each screen is kept as a picture when MIRABOUCHE_SCREENSHOTS names a folder.
 #include "screen_fixture.h"
+#include "server_process.h"
 #include "ui/drop_down_menu.h"
 #include "ui/frame_fit.h"
 #include "ui/settings_dialog.h"
 #include "ui/window_manager.h"
+#include "x_client.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,6 +29,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -372,7 +376,7 @@ std::string rerun_current_test(const QProcessEnvironment& env)
 
 // Starts openbox as `manager` on the display that env names, its settings and logs in `home`;
 // what went wrong, else nothing once it runs.
-std::string start_window_manager(QProcess& manager, QProcessEnvironment env, const TempFolder& home)
+std::string start_window_manager(ServerProcess& manager, QProcessEnvironment env, const TempFolder& home)
 {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.path.string()));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(home.path.string()));
@@ -387,32 +391,98 @@ std::string start_window_manager(QProcess& manager, QProcessEnvironment env, con
     return {};
 }
 
-// Runs the current test again in a process of its own on the desk, where it takes the desk's
-// side; its output when it failed, else nothing.
-std::string run_on_desk(const Desk& desk, bool managed)
+// The display that env names, by its number.
+QString display_number(const QProcessEnvironment& env)
+{
+    return env.value(QStringLiteral("DISPLAY")).mid(1);
+}
+
+// Starts an X server as `server`, with its settings and logs in `home`, and names its display in
+// env; what went wrong, else nothing once it takes clients.
+using StartServer = std::function<std::string(ServerProcess& server, QProcessEnvironment& env, const TempFolder& home)>;
+
+// Xvfb, with one screen of that many pixels.
+StartServer xvfb(QSize pixels)
+{
+    return [pixels](ServerProcess& server, QProcessEnvironment& env, const TempFolder&) -> std::string {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        const QString screen = QString::fromStdString(size_name(pixels)) + "x24";
+        // The server writes its display's number once it takes clients.
+        server.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp" });
+        if (!server.waitForReadyRead(30000))
+            return "Xvfb did not start";
+        env.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
+        return {};
+    };
+}
+
+// Whether the X server that ran as `pid` on that display left its socket or its lock file behind.
+// A server started meanwhile by a test that runs beside may take the display once it is free.
+bool left_behind(const QString& display, qint64 pid)
+{
+    QFile lock("/tmp/.X" + display + "-lock");
+    const bool locked = lock.open(QIODevice::ReadOnly);
+    const qint64 holder = locked ? lock.readAll().trimmed().toLongLong() : 0;
+    if (locked && holder == pid)
+        return true;
+    const bool held = locked && holder > 0 && ::kill(pid_t(holder), 0) == 0;
+    return !held && QFile::exists("/tmp/.X11-unix/X" + display);
+}
+
+// Runs the current test again in a process of its own on the X server that `start` starts,
+// named `desk` there, at that desktop scale and under a window manager when managed; its output
+// when it failed, else nothing. The manager and the server end as a session's do, and take their
+// sockets with them.
+std::string run_on_server(const StartServer& start, const std::string& desk, double scale, bool managed)
 {
     qt_app();
     TempFolder home;
-    QProcess server;
-    server.setStandardErrorFile(QProcess::nullDevice());
-    const QString screen = QString::fromStdString(size_name(desk.pixels)) + "x24";
-    // The server writes its display's number once it takes clients.
-    server.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp" });
-    if (!server.waitForReadyRead(30000))
-        return "Xvfb did not start";
+    ServerProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
+    if (std::string fault = start(server, env, home); !fault.empty())
+        return fault;
+    const qint64 pid = server.processId();
+    std::string output;
+    {
+        ServerProcess manager;
+        if (managed)
+            if (std::string fault = start_window_manager(manager, env, home); !fault.empty())
+                return fault;
+        QProcessEnvironment run = env;
+        run.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        run.insert(DESK_VARIABLE, QString::fromStdString(desk));
+        run.insert(MANAGED_VARIABLE, managed ? "1" : "0");
+        output = rerun_current_test(run);
+    }
+    server.end();
+    // A server that comes after makes its socket a moment before its lock.
+    if (!QTest::qWaitFor([&] { return !left_behind(display_number(env), pid); }, 10000))
+        output += "the X server left its socket or its lock behind\n";
+    return output.empty() ? output : "on " + desk + ":\n" + output;
+}
 
-    QProcess manager;
-    if (managed)
-        if (std::string fault = start_window_manager(manager, env, home); !fault.empty())
-            return fault;
+// Runs the current test again on an X server of the desk's size and scale.
+std::string run_on_desk(const Desk& desk, bool managed)
+{
+    return run_on_server(xvfb(desk.pixels), desk_name(desk), desk.scale, managed);
+}
 
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desk.scale));
-    env.insert(DESK_VARIABLE, QString::fromStdString(desk_name(desk)));
-    env.insert(MANAGED_VARIABLE, managed ? "1" : "0");
-    const std::string output = rerun_current_test(env);
-    return output.empty() ? output : "on " + desk_name(desk) + ":\n" + output;
+// Where the window stands, framed, in the free area of its screen.
+std::string placed(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    return "the window " + size_name(window->size()) + " framed at " + std::to_string(frame.x()) + ","
+        + std::to_string(frame.y()) + " " + size_name(frame.size()) + " in the area at " + std::to_string(area.x())
+        + "," + std::to_string(area.y()) + " " + size_name(area.size());
+}
+
+// Whether the window and its frame (once a window manager has put one around it) stand inside
+// its screen's free area.
+bool fits_its_screen(QWidget* window, bool managed)
+{
+    return (!managed || window->frameGeometry() != window->geometry())
+        && window->screen()->availableGeometry().contains(window->frameGeometry());
 }
 
 // On the desk this run was started on: the window, opened as the app opens it in each layout,
@@ -425,10 +495,7 @@ void check_desk(const std::string& desk, bool managed)
         QWidget* window = s.screen.get();
         const QRect area = window->screen()->availableGeometry();
         // The window manager's frame comes a little after the show, and the fit after it.
-        auto fitted = [&] {
-            return (!managed || window->frameGeometry() != window->geometry())
-                && area.contains(window->frameGeometry());
-        };
+        auto fitted = [&] { return fits_its_screen(window, managed); };
         EXPECT_TRUE(QTest::qWaitFor(fitted, 20000))
             << desk << " " << layout << ": the frame stands at " << window->frameGeometry().x() << ","
             << window->frameGeometry().y() << " " << size_name(window->frameGeometry().size()) << " in "
@@ -505,16 +572,24 @@ void expect_shown_at(QWidget* window, QRect where, const std::string& when)
     EXPECT_TRUE(whole.copy(where) == own) << when << ": the screen does not show the window there";
 }
 
+// Where a person put the window, on a screen without a window manager.
+const QRect WINDOWED(60, 24, 800, 640);
+
+void put_windowed(QWidget* window, const std::string& desk)
+{
+    ASSERT_FALSE(window_manager_runs()) << desk;
+    window->setGeometry(WINDOWED);
+    expect_shown_at(window, WINDOWED, "windowed");
+}
+
 // No window manager answers the ask for full screen: the window takes the screen itself, and
 // gives back its size and place; the dialog's check says which it is.
 void check_full_screen(const std::string& desk, bool)
 {
     ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
     QWidget* window = s.screen.get();
-    ASSERT_FALSE(window_manager_runs()) << desk;
-    const QRect windowed(60, 24, 800, 640);
-    window->setGeometry(windowed);
-    expect_shown_at(window, windowed, "windowed");
+    put_windowed(window, desk);
+    const QRect windowed = WINDOWED;
     auto* dialog = s.screen->findChild<SettingsDialog*>();
     QCheckBox* check = dialog->check("fullscreen");
     const QRect screen = window->screen()->geometry();
@@ -560,7 +635,7 @@ void check_late_window_manager(const std::string& desk, bool)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watched(); }, 20000)) << desk << ": the window never settled";
     const QSize opened = window->size();
     TempFolder home;
-    QProcess manager;
+    ServerProcess manager;
     ASSERT_EQ(start_window_manager(manager, QProcessEnvironment::systemEnvironment(), home), "");
     // The window's own frame: the widget learns of a frame put around it where it stands only
     // when it next moves.
@@ -596,6 +671,354 @@ TEST(WindowSizes, AWindowManagerThatStartsLateLeavesThePersonsMoveAlone)
     on_desks({ { { 1366, 768 }, 1 } }, false, check_late_window_manager);
 }
 
+// A window manager that starts while the window is full screen without one knows nothing of
+// the size the window had: the window asks for it again as it leaves full screen.
+void check_full_screen_then_late_window_manager(const std::string& desk, bool)
+{
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    put_windowed(window, desk);
+    const QRect windowed = WINDOWED;
+    s.key(Qt::Key_F11);
+    expect_shown_at(window, window->screen()->geometry(), "after F11");
+    TempFolder home;
+    ServerProcess manager;
+    ASSERT_EQ(start_window_manager(manager, QProcessEnvironment::systemEnvironment(), home), "");
+    ASSERT_TRUE(QTest::qWaitFor(window_manager_runs, 20000)) << desk;
+    // The manager has taken the window once it has put it into a window of its own.
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto managed = [&] {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(window->winId())), nullptr);
+        const bool taken = tree && tree->parent != tree->root;
+        std::free(tree);
+        return taken;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(managed, 20000)) << desk << ": openbox did not take the window";
+    // And holds it full screen, as the window's state says where a manager runs.
+    const auto held_full_screen = [&] {
+        const xcb_atom_t state = x11_atom(x, "_NET_WM_STATE");
+        const xcb_atom_t full = x11_atom(x, "_NET_WM_STATE_FULLSCREEN");
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            x, xcb_get_property(x, false, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM, 0, 32), nullptr);
+        bool held = false;
+        if (reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            held = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4, full)
+                != atoms + xcb_get_property_value_length(reply) / 4;
+        }
+        std::free(reply);
+        return held && window->isFullScreen() && window->geometry() == window->screen()->geometry();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(held_full_screen, 20000))
+        << desk << ": openbox took the window out of full screen; " << placed(window);
+    s.run(0.1);
+    s.key(Qt::Key_F11);
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !window->isFullScreen() && window->size() == windowed.size() && fits_its_screen(window, true); },
+        20000))
+        << desk << ": after F11 under the manager (full screen " << window->isFullScreen() << "), the window stands at "
+        << window->x() << "," << window->y() << " " << size_name(window->size()) << " framed at "
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << size_name(window->frameGeometry().size()) << " in " << size_name(area.size());
+}
+
+TEST(WindowSizes, FullScreenGivesBackTheWindowsSizeWhenAWindowManagerStartedMeanwhile)
+{
+    if (!have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    on_desks({ { { 1280, 800 }, 1 } }, false, check_full_screen_then_late_window_manager);
+}
+
+// --- screens that change ---
+
+// The window's counting goes on, whatever its screen does.
+void expect_counting(ShownScreen& s, const std::string& when)
+{
+    const double before = s.logic().remaining();
+    s.run(0.2);
+    EXPECT_TRUE(s.logic().running()) << when;
+    EXPECT_LT(s.logic().remaining(), before) << when;
+}
+
+// The window after a change of its screen, once it has followed it: its frame inside the free
+// area and every control inside itself, its countdown running on; what the X server shows of
+// it, kept as a picture.
+QImage expect_following(ShownScreen& s, bool managed, const std::string& when, const std::string& picture)
+{
+    QWidget* window = s.screen.get();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << when << ": " << placed(window);
+    expect_counting(s, when);
+    // And ends so, once the window manager has done what it does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << when << ": " << placed(window);
+    EXPECT_EQ(misfits(window, window->rect(), Inside::Whole), std::vector<std::string> {}) << when;
+    return s.shot(picture);
+}
+
+// Why this machine cannot run an X server whose modes change (Xorg on its dummy driver, driven
+// by xrandr), or nothing.
+std::string no_dummy_server()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xorg")).isEmpty())
+        return "no Xorg (xserver-xorg-core) on this machine";
+    if (!QFile::exists(QStringLiteral("/usr/lib/xorg/modules/drivers/dummy_drv.so")))
+        return "no dummy video driver for Xorg (xserver-xorg-video-dummy) on this machine";
+    if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
+        return "no xrandr (x11-xserver-utils) on this machine";
+    if (geteuid() != 0)
+        return "Xorg takes a configuration of its own only from root";
+    return {};
+}
+
+// Runs xrandr on the display that env names; whether it did what it was asked.
+bool xrandr(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.setStandardErrorFile(QProcess::nullDevice());
+    run.start(QStringLiteral("xrandr"), args);
+    return run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Gives a monitor of the dummy driver a mode of that size, at that place of the X screen.
+bool use_mode(
+    int monitor, QSize size, QPoint at, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    const QString output = QStringLiteral("DUMMY%1").arg(monitor);
+    const QString name = QString::fromStdString("desk-" + size_name(size));
+    const int w = size.width();
+    const int h = size.height();
+    // Blanking that the driver's clock and the monitor's ranges take at 60 Hz.
+    const int across = w + 160;
+    const int down = h + 30;
+    const QString clock = QString::number(across * down * 60 / 1e6, 'f', 2);
+    const auto n = [](int v) { return QString::number(v); };
+    // Made and added once; again, xrandr refuses, and the mode is there.
+    xrandr({ "--newmode", name, clock, n(w), n(w + 48), n(w + 80), n(across), n(h), n(h + 3), n(h + 8), n(down) }, env);
+    xrandr({ "--addmode", output, name }, env);
+    return xrandr(
+        { "--output", output, "--mode", name, "--pos", QStringLiteral("%1x%2").arg(at.x()).arg(at.y()) }, env);
+}
+
+// Xorg on its dummy driver, as a desktop of monitors side by side, the first one the primary:
+// no input devices, no console of its own, room for the monitors in its framebuffer.
+struct Monitor {
+    QSize size;
+    QPoint at;
+};
+
+StartServer dummy_xorg(std::vector<Monitor> monitors)
+{
+    return [monitors](ServerProcess& server, QProcessEnvironment& env, const TempFolder& home) -> std::string {
+        const std::filesystem::path config = home.path / "xorg.conf";
+        write_file(config,
+            "Section \"ServerFlags\"\n  Option \"AutoAddDevices\" \"false\"\n  Option \"AutoAddGPU\" \"false\"\n"
+            "  Option \"DontVTSwitch\" \"true\"\nEndSection\n"
+            "Section \"Device\"\n  Identifier \"card\"\n  Driver \"dummy\"\n  VideoRam 256000\nEndSection\n"
+            "Section \"Monitor\"\n  Identifier \"monitor\"\n  HorizSync 5.0 - 1000.0\n  VertRefresh 5.0 - 200.0\n"
+            "EndSection\n"
+            "Section \"Screen\"\n  Identifier \"screen\"\n  Device \"card\"\n  Monitor \"monitor\"\n"
+            "  DefaultDepth 24\n  SubSection \"Display\"\n    Depth 24\n    Virtual 4000 2000\n  EndSubSection\n"
+            "EndSection\n");
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(QStringLiteral("Xorg"),
+            { "-config", QString::fromStdString(config.string()), "-noreset", "-nolisten", "tcp", "-novtswitch",
+                "-sharevts", "-logfile", QString::fromStdString((home.path / "xorg.log").string()), "-displayfd",
+                "1" });
+        if (!server.waitForReadyRead(30000))
+            return "Xorg did not start on its dummy driver; its log:\n"
+                + read_file(home.path / "xorg.log").value_or("(none)");
+        env.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
+        for (size_t i = 0; i < monitors.size(); ++i)
+            if (!use_mode(int(i), monitors[i].size, monitors[i].at, env))
+                return "xrandr could not give monitor " + std::to_string(i) + " its mode "
+                    + size_name(monitors[i].size);
+        return {};
+    };
+}
+
+// Runs the test's checks on Xorg's dummy driver with those monitors, or, in that run, on them.
+void on_monitors(const std::vector<Monitor>& monitors, bool managed, void (*check)(const std::string&, bool))
+{
+    if (std::getenv(DESK_VARIABLE))
+        return on_desks({}, managed, check);
+    if (const std::string missing = no_dummy_server(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (managed && !have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    std::string desk = "xorg";
+    for (const Monitor& m : monitors)
+        desk += "-" + size_name(m.size);
+    EXPECT_EQ(run_on_server(dummy_xorg(monitors), desk, 1, managed), "");
+}
+
+// A projector plugged in: the screen goes from 1366×768 to 1024×768 and to 800×600 while the
+// countdown runs, and back. The window fits each; full screen fills each and, left, gives back
+// the window's size, as much of it as the screen then holds.
+void check_projector(const std::string& desk, bool managed)
+{
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << desk << " as it opens: " << placed(window);
+    s.logic().toggle_run();
+    for (const QSize mode : { QSize(1024, 768), QSize(800, 600), QSize(1366, 768) }) {
+        const std::string when = desk + " at " + size_name(mode);
+        ASSERT_TRUE(use_mode(0, mode, { 0, 0 })) << when;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen()->geometry().size() == mode; }, 20000)) << when;
+        expect_following(s, managed, when, "projector-" + size_name(mode) + "-" + desk);
+    }
+
+    const QSize windowed = window->size();
+    s.key(Qt::Key_F11);
+    const auto filling = [&] { return window->isFullScreen() && window->geometry() == window->screen()->geometry(); };
+    ASSERT_TRUE(QTest::qWaitFor(filling, 20000)) << desk << " in full screen: " << placed(window);
+    ASSERT_TRUE(use_mode(0, { 1024, 768 }, { 0, 0 }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->screen()->geometry().size() == QSize(1024, 768) && filling(); }, 20000))
+        << desk << " in full screen at 1024x768: " << placed(window);
+    s.key(Qt::Key_F11);
+    const auto given_back = [&] {
+        const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+            window->geometry().top() - window->frameGeometry().top(),
+            window->frameGeometry().right() - window->geometry().right(),
+            window->frameGeometry().bottom() - window->geometry().bottom());
+        const QSize room = window->screen()->availableGeometry().size().shrunkBy(frame);
+        return !window->isFullScreen() && window->size() == windowed.boundedTo(room);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(given_back, 20000))
+        << desk << " out of full screen: " << placed(window) << ", " << size_name(windowed) << " before";
+    expect_following(s, managed, desk + " out of full screen at 1024x768", "projector-windowed-" + desk);
+}
+
+TEST(WindowSizes, TheWindowFollowsAScreenThatChangesSize)
+{
+    on_monitors({ { { 1366, 768 }, { 0, 0 } } }, false, check_projector);
+}
+
+TEST(WindowSizes, TheWindowFollowsAScreenThatChangesSizeUnderAWindowManager)
+{
+    on_monitors({ { { 1366, 768 }, { 0, 0 } } }, true, check_projector);
+}
+
+// The monitor the window is on unplugged: the window comes whole onto the one that is left.
+void check_unplugged(const std::string& desk, bool managed)
+{
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << desk << " as it opens: " << placed(window);
+    const auto screens = QGuiApplication::screens();
+    const auto second = std::ranges::find_if(screens, [](QScreen* sc) { return sc->geometry().x() > 0; });
+    ASSERT_NE(second, screens.end()) << desk << ": one screen only";
+    // Moved there as a person would move it.
+    window->move((*second)->geometry().topLeft() + QPoint(200, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == *second; }, 20000))
+        << desk << ": the window did not go to the second screen: " << placed(window);
+    s.logic().toggle_run();
+    s.run(0.1);
+    ASSERT_TRUE(xrandr({ "--output", "DUMMY1", "--off" })) << desk;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 20000))
+        << desk << ": the second screen did not go";
+    expect_following(s, managed, desk + " with its second monitor unplugged", "unplugged-" + desk);
+}
+
+TEST(WindowSizes, TheWindowComesOntoTheScreenLeftWhenItsOwnIsUnplugged)
+{
+    on_monitors({ { { 1366, 768 }, { 0, 0 } }, { { 1920, 1080 }, { 1366, 0 } } }, false, check_unplugged);
+}
+
+TEST(WindowSizes, TheWindowComesOntoTheScreenLeftWhenItsOwnIsUnpluggedUnderAWindowManager)
+{
+    on_monitors({ { { 1366, 768 }, { 0, 0 } }, { { 1920, 1080 }, { 1366, 0 } } }, true, check_unplugged);
+}
+
+// The desktop's settings as a desktop hands them to its programs (XSETTINGS): here only the text
+// scaling, Xft/DPI, which Qt takes for the screen's scale. Made before the application, which
+// looks for them once, as it opens.
+class DesktopSettings {
+public:
+    explicit DesktopSettings(int dpi)
+        : m_window(m_desktop.new_window())
+        , m_settings(m_desktop.atom("_XSETTINGS_SETTINGS"))
+    {
+        set_dpi(dpi);
+        xcb_set_selection_owner(m_desktop.x, m_window, m_desktop.atom("_XSETTINGS_S0"), XCB_CURRENT_TIME);
+        m_desktop.sync();
+    }
+
+    // As a desktop's text size setting does it.
+    void set_dpi(int dpi)
+    {
+        ++m_serial;
+        const std::string name = "Xft/DPI";
+        std::string data;
+        const auto card = [&](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                data += char((v >> (8 * i)) & 0xff);
+        };
+        card(0, 4); // little-endian, three bytes unused
+        card(m_serial, 4);
+        card(1, 4); // one setting
+        card(0, 2); // an integer
+        card(uint32_t(name.size()), 2);
+        data += name;
+        data.append((4 - name.size() % 4) % 4, '\0');
+        card(m_serial, 4); // changed at this serial
+        card(uint32_t(dpi * 1024), 4);
+        m_desktop.set(m_window, m_settings, m_settings, 8, uint32_t(data.size()), data.data());
+    }
+
+private:
+    XClient m_desktop;
+    xcb_window_t m_window;
+    xcb_atom_t m_settings;
+    uint32_t m_serial = 0;
+};
+
+// The desktop's text scaling changed while the countdown runs, from 96 to 144 dots an inch and
+// back: the window is laid out and painted whole at each scale, as it would have opened.
+void check_new_scale(const std::string& desk, bool managed)
+{
+    DesktopSettings settings(96);
+    ShownScreen s(ShownScreen::AsTheAppStarts {}, Cfg());
+    QWidget* window = s.screen.get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fits_its_screen(window, managed); }, 20000))
+        << desk << " as it opens: " << placed(window);
+    s.logic().toggle_run();
+    for (const int dpi : { 144, 96 }) {
+        const std::string when = desk + " at " + std::to_string(dpi) + " dpi";
+        settings.set_dpi(dpi);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->devicePixelRatio() == dpi / 96.0; }, 20000))
+            << when << ": the scale stayed " << window->devicePixelRatio();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == window->windowHandle()->size(); }, 20000))
+            << when << ": the window is " << size_name(window->size()) << " in a window system's "
+            << size_name(window->windowHandle()->size());
+        // What the X server shows is a whole painting of the window as it stands: nothing of the
+        // scale before is left.
+        const QImage shown = expect_following(s, managed, when, "scale-" + std::to_string(dpi) + "dpi-" + desk);
+        const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == painted) << when << ": the screen shows " << size_name(shown.size()) << ", a painting "
+                                      << size_name(painted.size());
+    }
+}
+
+TEST(WindowSizes, TheWindowTakesANewDesktopScaleWhole)
+{
+    on_desks({ { { 1366, 768 }, 1 } }, false, check_new_scale);
+}
+
+TEST(WindowSizes, TheWindowTakesANewDesktopScaleWholeUnderAWindowManager)
+{
+    if (!have_window_manager())
+        GTEST_SKIP() << "no window manager (openbox) on this machine";
+    on_desks({ { { 1366, 768 }, 1 } }, true, check_new_scale);
+}
+
 // --- under a Wayland compositor ---
 
 // Set in the run under the compositor.
@@ -624,7 +1047,7 @@ std::string run_on_compositor(QSize pixels)
     const QString socket = QStringLiteral("wayland-test");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_path);
-    QProcess compositor;
+    ServerProcess compositor;
     compositor.setProcessEnvironment(env);
     compositor.setStandardOutputFile(QProcess::nullDevice());
     compositor.setStandardErrorFile(QString::fromStdString((runtime.path / "weston.log").string()));
