@@ -1,5 +1,7 @@
 #include "storage/home_owner.h"
 
+#include "storage/settings_place.h"
+
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -10,9 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// As many links as Linux follows in one path.
-constexpr int MAX_LINKS = 40;
 
 // A name as one word of a shell command: quoted unless it is made of the letters user names
 // usually are.

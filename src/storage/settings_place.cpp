@@ -9,9 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// As many links as Linux follows in one path.
-constexpr int MAX_LINKS = 40;
-
 // A relative folder is no home, as it would be read from the folder the app started in; nor is
 // one that is not there (/nonexistent, the home of system users): no one is to make it.
 bool is_home(const char* folder)

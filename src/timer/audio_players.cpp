@@ -6,6 +6,16 @@
 #include <AL/alext.h>
 #include <utility>
 
+namespace {
+
+void upload(ALuint buffer, const PcmSound& pcm)
+{
+    alBufferData(
+        buffer, AL_FORMAT_MONO16, pcm.samples.data(), ALsizei(pcm.samples.size() * sizeof(int16_t)), Sfx::RATE);
+}
+
+} // namespace
+
 AudioPlayers::AudioPlayers()
     : m_opener(offer_openal_defaults())
 {
@@ -24,11 +34,9 @@ AudioPlayers::Sound AudioPlayers::load(PcmSound pcm)
     // Kept, to be loaded again into the next output.
     m_sounds.push_back(std::move(pcm));
     if (m_out) {
-        const PcmSound& kept = m_sounds.back();
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(
-            buffer, AL_FORMAT_MONO16, kept.samples.data(), ALsizei(kept.samples.size() * sizeof(int16_t)), Sfx::RATE);
+        upload(buffer, m_sounds.back());
         m_buffers.push_back(buffer);
     }
     return Sound(m_sounds.size());
@@ -92,10 +100,8 @@ void AudioPlayers::take_up(AudioOutput out)
     m_buffers.assign(m_sounds.size(), 0);
     if (!m_buffers.empty())
         alGenBuffers(ALsizei(m_buffers.size()), m_buffers.data());
-    for (size_t i = 0; i < m_sounds.size(); ++i) {
-        const std::vector<int16_t>& s = m_sounds[i].samples;
-        alBufferData(m_buffers[i], AL_FORMAT_MONO16, s.data(), ALsizei(s.size() * sizeof(int16_t)), Sfx::RATE);
-    }
+    for (size_t i = 0; i < m_sounds.size(); ++i)
+        upload(m_buffers[i], m_sounds[i]);
     for (int p = 0; p < COUNT; ++p)
         set_sound(Player(p), m_chosen[size_t(p)]);
 }

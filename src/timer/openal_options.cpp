@@ -1,5 +1,7 @@
 #include "timer/openal_options.h"
 
+#include "storage/file_io.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -31,17 +33,6 @@ std::string private_base()
     if (runtime && runtime[0] == '/' && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid())
         return runtime;
     return "/tmp";
-}
-
-bool write_all(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        ssize_t n = write(fd, text.data(), text.size());
-        if (n <= 0)
-            return false;
-        text.remove_prefix(size_t(n));
-    }
-    return true;
 }
 
 void drop_alsa_message(const char*, int, const char*, int, const char*, ...) { }

@@ -1,5 +1,6 @@
+#include "app_run.h"
 #include "qt_app.h"
-#include "timer/timer_fixture.h"
+#include "x_client.h"
 
 #include <QProcess>
 #include <chrono>
@@ -100,25 +101,18 @@ xcb_window_t shown_window(xcb_connection_t* x, const char* app_class)
     return 0;
 }
 
-xcb_atom_t atom(xcb_connection_t* x, const char* name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // What the window manager sends when a person closes the window.
-void ask_to_close(xcb_connection_t* x, xcb_window_t window)
+void ask_to_close(XClient& x, xcb_window_t window)
 {
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(x, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
+    message.type = x.atom("WM_PROTOCOLS");
+    message.data.data32[0] = x.atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(x);
+    xcb_send_event(x.x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(x.x);
 }
 
 } // namespace
@@ -131,40 +125,31 @@ TEST(SoundServer, OneThatNeverAnswersHoldsNeitherTheWindowNorTheQuit)
         GTEST_SKIP() << "no libpulse.so.0 here: OpenAL has no PulseAudio backend to reach a server with";
     dlclose(pulse);
 
-    TempFolder home;
-    const std::string socket_path = (home.path / "pulse").string();
+    TempFolder folder;
+    const std::string socket_path = (folder.path / "pulse").string();
     SilentServer server(socket_path);
     ASSERT_TRUE(server.bound) << socket_path;
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "ALSOFT_CONF", "PULSE_COOKIE" })
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.path.string()));
-    env.insert(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("pulse"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString("unix:" + socket_path));
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.start(QStringLiteral(MIRABOUCHE_APP), {});
+    AppRun run({ { "DISPLAY", qEnvironmentVariable("DISPLAY") }, { "QT_QPA_PLATFORM", "xcb" },
+        { "ALSOFT_CONF", QString() }, { "PULSE_COOKIE", QString() }, { "ALSOFT_DRIVERS", "pulse" },
+        { "PULSE_SERVER", QString::fromStdString("unix:" + socket_path) } });
+    QProcess& app = run.app;
     ASSERT_TRUE(app.waitForStarted());
 
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    ASSERT_FALSE(xcb_connection_has_error(x.get()));
+    XClient x;
+    ASSERT_FALSE(xcb_connection_has_error(x.x));
     // Generous for a loaded machine: what counts is that the server has not answered meanwhile.
     const auto end = Clock::now() + std::chrono::seconds(60);
     xcb_window_t window = 0;
-    while (!(window = shown_window(x.get(), "mirabouche")) && Clock::now() < end && app.state() == QProcess::Running)
+    while (!(window = shown_window(x.x, "mirabouche")) && Clock::now() < end && app.state() == QProcess::Running)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_NE(window, 0u) << "no window shown: " << app.readAllStandardError().toStdString();
     ASSERT_TRUE(server.take_connection(end)) << "the app never reached the sound server";
     EXPECT_TRUE(server.still_waited_on()) << "the window waited for the server to give up";
 
-    ask_to_close(x.get(), window);
+    ask_to_close(x, window);
     // The server still has not answered: a quit that waited for it would never come.
     EXPECT_TRUE(app.waitForFinished(10000)) << "the app did not quit while its sound server hangs";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
-    if (app.state() != QProcess::NotRunning) {
-        app.kill();
-        app.waitForFinished();
-    }
 }
